@@ -1,0 +1,45 @@
+// The cipher's number form: a code written in binary digits, and typed binary digits read back.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace qvx {
+
+// Room that to_binary_digits may need: a positive 64-bit code has at most 63 binary digits.
+inline constexpr std::size_t max_binary_digits = 63;
+
+// Writes the binary digits of `code`, most significant first, at `first` and returns the end.
+// A code below 1 is written as the single digit 0. `first` must have room for
+// max_binary_digits characters. Neither throws nor allocates.
+constexpr char* to_binary_digits(std::int64_t code, char* first) noexcept {
+    if (code < 1) {
+        *first = '0';
+        return first + 1;
+    }
+    const auto bits = static_cast<std::uint64_t>(code);
+    int top = 63;
+    while (((bits >> top) & 1U) == 0) {
+        --top;
+    }
+    for (int bit = top; bit >= 0; --bit) {
+        *first++ = ((bits >> bit) & 1U) != 0 ? '1' : '0';
+    }
+    return first;
+}
+
+// The value of typed binary digits, continuing from `earlier`, the value of the digits typed
+// before them (so a number may arrive in pieces). A '1' is a one digit; every other character
+// is a zero digit that still takes its place. The value is exact modulo 2^32, so a number of any
+// length keeps its low bits. Neither throws nor allocates.
+constexpr std::uint32_t from_binary_digits(std::string_view digits,
+                                           std::uint32_t earlier = 0) noexcept {
+    std::uint32_t value = earlier;
+    for (const char digit : digits) {
+        value = (value << 1U) | (digit == '1' ? 1U : 0U);
+    }
+    return value;
+}
+
+}  // namespace qvx

@@ -1,0 +1,76 @@
+// The encrypt command: a key and a line of text in, a row of binary numbers out.
+#include "cipher/encrypt_command.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <string_view>
+
+#include "cipher/code_table.hpp"
+#include "console/shift_key.hpp"
+
+namespace qvx {
+
+namespace {
+
+constexpr std::string_view key_prompt =
+    "Please enter the encryption key (type '-' or '+' followed by space and the number): ";
+constexpr std::string_view text_prompt = "Please enter the encrypted text word: ";
+constexpr std::string_view invalid_sign_message = "Invalid encryption key. Please use '+' or '-'.";
+
+// Writes the code text of every byte of `text`, copying whole table slots in blocks so that
+// the loop over the bytes checks for room once per block, not once per byte.
+void write_codes(ConsoleOutput& out, const CodeTable& table, std::string_view text) {
+    constexpr std::size_t slot = sizeof(CodeText::text);
+    while (!text.empty()) {
+        const std::span<char> room = out.reserve(slot);
+        const std::size_t count = std::min(text.size(), room.size() / slot);
+        char* next = room.data();
+        for (const char byte : text.substr(0, count)) {
+            const CodeText& code = table[static_cast<unsigned char>(byte)];
+            std::memcpy(next, code.text.data(), slot);
+            next += code.size;
+        }
+        out.commit(static_cast<std::size_t>(next - room.data()));
+        text.remove_prefix(count);
+    }
+}
+
+}  // namespace
+
+CommandEnd encrypt_command(ConsoleInput& in, ConsoleOutput& out) {
+    out.write(key_prompt);
+    ShiftKey key;
+    switch (read_shift_key(in, out, key)) {
+    case KeyEntry::entered:
+        break;
+    case KeyEntry::invalid_amount:
+        return CommandEnd::completed;
+    case KeyEntry::input_ended:
+        return CommandEnd::input_ended;
+    }
+    out.write(text_prompt);
+    if (!skip_rest_of_line(in)) {
+        return CommandEnd::input_ended;
+    }
+    bool text_read = false;
+    if (key.sign == '-' || key.sign == '+') {
+        const CodeTable table = make_code_table(key);
+        text_read = read_line(in, [&](std::string_view piece) { write_codes(out, table, piece); });
+    } else {
+        bool reported = false;
+        text_read = read_line(in, [&](std::string_view piece) {
+            if (!reported && !piece.empty()) {
+                write_line(out, invalid_sign_message);
+                reported = true;
+            }
+        });
+    }
+    if (!text_read) {
+        return CommandEnd::input_ended;
+    }
+    out.write_line_end();
+    return CommandEnd::completed;
+}
+
+}  // namespace qvx

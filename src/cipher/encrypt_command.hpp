@@ -1,0 +1,12 @@
+// The encrypt command: a key and a line of text in, a row of binary numbers out.
+#pragma once
+
+#include "console/command_end.hpp"
+#include "console/console_input.hpp"
+#include "console/console_output.hpp"
+
+namespace qvx {
+
+CommandEnd encrypt_command(ConsoleInput& in, ConsoleOutput& out);
+
+}  // namespace qvx

@@ -1,0 +1,25 @@
+// The key of both commands, and how a person enters it.
+#include "console/shift_key.hpp"
+
+namespace qvx {
+
+KeyEntry read_shift_key(ConsoleInput& in, ConsoleOutput& out, ShiftKey& key) {
+    const std::optional<char> sign = read_sign_char(in);
+    if (!sign) {
+        return KeyEntry::input_ended;
+    }
+    key.sign = *sign;
+    switch (read_whole_number(in, key.amount)) {
+    case NumberRead::whole_number:
+        return KeyEntry::entered;
+    case NumberRead::input_ended:
+        return KeyEntry::input_ended;
+    case NumberRead::not_a_number:
+        break;
+    }
+    write_line(out, invalid_amount_message);
+    skip_rest_of_line(in);
+    return KeyEntry::invalid_amount;
+}
+
+}  // namespace qvx

@@ -1,0 +1,27 @@
+// The key of both commands, and how a person enters it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "console/console_input.hpp"
+#include "console/console_output.hpp"
+
+namespace qvx {
+
+struct ShiftKey {
+    char sign = '+';
+    std::int32_t amount = 0;
+};
+
+enum class KeyEntry { entered, invalid_amount, input_ended };
+
+inline constexpr std::string_view invalid_amount_message =
+    "Invalid key amount. Please enter a whole number from -2147483648 to 2147483647.";
+
+// Reads a sign byte and then a whole number, with or without whitespace between them. An amount
+// that is not a whole number in the signed 32-bit range is reported on `out`, and the rest of
+// its line is discarded.
+KeyEntry read_shift_key(ConsoleInput& in, ConsoleOutput& out, ShiftKey& key);
+
+}  // namespace qvx

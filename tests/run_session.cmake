@@ -1,0 +1,39 @@
+# Pipes one input file through the built program and checks its output, errors and exit status.
+#   PROGRAM   the program to run (with EMULATOR in front of it, when set)
+#   INPUT     the file fed to its standard input
+#   EXPECTED  the file its standard output must equal byte for byte (optional)
+#   OUTPUT    where its standard output goes (default: a file beside the test's build folder)
+#   STATUS    the exit status it must return
+#   ERRORS    what its standard error must hold, exactly (optional; default: nothing)
+#   IGNORE_EOL  compare the output with line ends normalised, for platforms that write CR LF
+cmake_minimum_required(VERSION 3.20)
+
+if(NOT DEFINED OUTPUT)
+  get_filename_component(name "${INPUT}" NAME_WE)
+  set(OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/${name}.actual")
+endif()
+
+execute_process(
+  COMMAND ${EMULATOR} "${PROGRAM}"
+  INPUT_FILE "${INPUT}"
+  OUTPUT_FILE "${OUTPUT}"
+  ERROR_VARIABLE errors
+  RESULT_VARIABLE status)
+
+if(NOT "${status}" STREQUAL "${STATUS}")
+  message(FATAL_ERROR "exit status ${status}, expected ${STATUS}; errors: ${errors}")
+endif()
+if(NOT "${errors}" STREQUAL "${ERRORS}")
+  message(FATAL_ERROR "standard error was [${errors}], expected [${ERRORS}]")
+endif()
+if(DEFINED EXPECTED)
+  set(compare compare_files)
+  if(IGNORE_EOL)
+    list(APPEND compare --ignore-eol)
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E ${compare} "${EXPECTED}" "${OUTPUT}"
+                  RESULT_VARIABLE differs)
+  if(NOT differs EQUAL 0)
+    message(FATAL_ERROR "output ${OUTPUT} differs from ${EXPECTED}")
+  endif()
+endif()

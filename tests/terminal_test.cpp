@@ -1,0 +1,96 @@
+// Tests the built program on a pseudo-terminal: every prompt must be on the screen before the
+// program waits for the answer, as a person at a console needs it.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace {
+
+class TerminalTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        child_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
+        ASSERT_GE(child_, 0);
+        if (child_ == 0) {
+            execl(QVX_PROGRAM, QVX_PROGRAM, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+
+    void TearDown() override {
+        if (child_ > 0) {
+            close(terminal_);
+            if (waitpid(child_, nullptr, WNOHANG) == 0) {
+                kill(child_, SIGKILL);
+                waitpid(child_, nullptr, 0);
+            }
+        }
+    }
+
+    // Reads the screen until `text` shows up after what was seen before; false after 5 seconds.
+    bool shows(std::string_view text) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        for (;;) {
+            const std::size_t found = screen_.find(text, seen_);
+            if (found != std::string::npos) {
+                seen_ = found + text.size();
+                return true;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd ready{terminal_, POLLIN, 0};
+            if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+                return false;
+            }
+            char bytes[4096];
+            const ssize_t count = read(terminal_, bytes, sizeof bytes);
+            if (count <= 0) {
+                return false;
+            }
+            screen_.append(bytes, static_cast<std::size_t>(count));
+        }
+    }
+
+    void type(std::string_view keys) const {
+        ASSERT_EQ(write(terminal_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+    }
+
+    int exit_status() {
+        int status = 0;
+        const pid_t child = child_;
+        child_ = -1;
+        waitpid(child, &status, 0);
+        close(terminal_);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string screen_;
+
+private:
+    int terminal_ = -1;
+    pid_t child_ = -1;
+    std::size_t seen_ = 0;
+};
+
+TEST_F(TerminalTest, ShowsEachPromptBeforeWaiting) {
+    ASSERT_TRUE(shows("So, may I ask if you need to encrypt or decrypt?")) << screen_;
+    type("encrypt\n");
+    ASSERT_TRUE(shows("followed by space and the number): ")) << screen_;
+    type("+ 3\n");
+    ASSERT_TRUE(shows("Please enter the encrypted text word: ")) << screen_;
+    type("hi\n");
+    ASSERT_TRUE(shows("1101011 1101100 ")) << screen_;
+    ASSERT_TRUE(shows("You can type 'encrypt' or 'decrypt' or 'exit'")) << screen_;
+    type("exit\n");
+    ASSERT_TRUE(shows("Bye~")) << screen_;
+    EXPECT_EQ(exit_status(), 0);
+}
+
+}  // namespace
