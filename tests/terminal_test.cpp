@@ -88,6 +88,14 @@ TEST_F(TerminalTest, ShowsEachPromptBeforeWaiting) {
     type("hi\n");
     ASSERT_TRUE(shows("1101011 1101100 ")) << screen_;
     ASSERT_TRUE(shows("You can type 'encrypt' or 'decrypt' or 'exit'")) << screen_;
+    type("decrypt\n");
+    ASSERT_TRUE(shows("Please enter the encrypted binary numbers separated by spaces:")) << screen_;
+    type("1101011 1101100 \n");
+    ASSERT_TRUE(shows("Please enter the decrypt key (type '-' or '+' followed by space and the number): "))
+        << screen_;
+    type("+ 3\n");
+    ASSERT_TRUE(shows("hi")) << screen_;
+    ASSERT_TRUE(shows("You can type 'encrypt' or 'decrypt' or 'exit'")) << screen_;
     type("exit\n");
     ASSERT_TRUE(shows("Bye~")) << screen_;
     EXPECT_EQ(exit_status(), 0);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cipher/decrypt_command.hpp"
 #include "cipher/encrypt_command.hpp"
 #include "console/console_input.hpp"
 #include "console/console_output.hpp"
@@ -63,6 +64,8 @@ int run_command_loop(std::istream& input, std::ostream& output, std::ostream& er
         CommandEnd end = CommandEnd::completed;
         if (word == "encrypt") {
             end = encrypt_command(in, out);
+        } else if (word == "decrypt") {
+            end = decrypt_command(in, out);
         }
         if (end == CommandEnd::input_ended) {
             // Close the prompt's line before saying goodbye.

@@ -1,0 +1,125 @@
+// Tests of the decrypt command as whole sessions, and of encrypt and decrypt together.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "session.hpp"
+
+namespace qvx::testing {
+namespace {
+
+struct Case {
+    const char* name;
+    std::string input;   // everything after the word "decrypt"
+    std::string answer;  // everything the command writes after its numbers prompt
+    int status = 0;
+};
+
+void expect_decrypts(std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+        const std::string input = "decrypt" + c.input + (c.status == 0 ? "\nexit\n" : "");
+        const std::string tail = c.status == 0 ? reminder + reminder + bye : bye;
+        for (const Feed feed : {Feed::whole, Feed::trickle}) {
+            const Session session = run_session(input, feed);
+            const char* how = feed == Feed::whole ? "whole" : "trickle";
+            EXPECT_EQ(session.output, banner + numbers_prompt + c.answer + tail)
+                << c.name << " (" << how << ")";
+            EXPECT_EQ(session.status, c.status) << c.name << " (" << how << ")";
+            EXPECT_EQ(session.errors.empty(), c.status == 0) << c.name;
+        }
+    }
+}
+
+TEST(DecryptDialogueTest, WritesTheByteOfEveryNumber) {
+    const std::string k = decrypt_key_prompt;
+    expect_decrypts({
+        {"two letters", "\n1101000 1101001 \n+ 0", k + "hi\n"},
+        {"one letter, sign '-'", "\n1100001\n- 0", k + "a\n"},
+        {"sign '+' shifts down", "\n1101011 1101100 \n+ 3", k + "hi\n"},
+        {"sign '-' shifts up", "\n1011111\n- 2", k + "a\n"},
+        {"another sign leaves the value", "\n1100001\nx 77", k + "a\n"},
+        {"0 with sign '-' is the amount's low byte", "\n0\n- 321", k + "A\n"},
+        {"the result wraps below zero", "\n100\n+ 5", k + "\xFF\n"},
+        {"only the low 8 bits count", "\n100000001\n+ 0", k + "\x01\n"},
+        {"any byte is written as it is", "\n0 1010\n+ 0", k + std::string("\0\n\n", 3)},
+        {"other characters are zero digits", "\n1x1 -1\n+ 0", k + "\x05\x01\n"},
+        {"a very long number", "\n" + std::string(100000, '1') + "01100001\n+ 0", k + "a\n"},
+        {"the largest amount", "\n1100001\n- 2147483647", k + "`\n"},
+        {"the smallest amount", "\n1100001\n+ -2147483648", k + "a\n"},
+        {"words after the key are command words", "\n1100001\n+ 0 foo", k + "a\n" + reminder},
+    });
+}
+
+TEST(DecryptDialogueTest, TakesTheNumbersOfOneLine) {
+    const std::string ab = decrypt_key_prompt + "ab\n";
+    expect_decrypts({
+        {"on the command's line", " 1100001 1100010\n+ 0", ab},
+        {"on the next line", "\n1100001 1100010\n+ 0", ab},
+        {"after empty lines", "\n\n \n\t\n1100001 1100010\n+ 0", ab},
+        {"with a trailing space", "\n1100001 1100010 \n+ 0", ab},
+        {"with tabs and CR LF", "\r\n1100001\t1100010 \r\n+ 0\r", ab},
+        {"with the key on the next line after a blank one", "\n1100001 1100010\n\n+ 0", ab},
+    });
+}
+
+TEST(DecryptDialogueTest, ReportsAnInvalidAmount) {
+    expect_decrypts({
+        {"not a number", "\n1100001\n+ abc exit\nhello", decrypt_key_prompt + invalid_amount + reminder},
+        {"past the largest", "\n1100001\n- 2147483648\nhello",
+         decrypt_key_prompt + invalid_amount + reminder},
+    });
+}
+
+TEST(DecryptDialogueTest, EndsWhenInputEndsInside) {
+    expect_decrypts({
+        {"before the first number", "\n\n", "\n", 1},
+        {"after the numbers, without a line end", "\n1100001 ", decrypt_key_prompt + "\n", 1},
+        {"before the key", "\n1100001\n", decrypt_key_prompt + "\n", 1},
+        {"after the sign", "\n1100001\n-", decrypt_key_prompt + "\n", 1},
+    });
+}
+
+// The code of a byte as encrypt forms it, for the expectation below.
+std::int64_t code_of(unsigned char byte, char sign, std::int32_t amount) {
+    const std::int64_t value = byte < 128 ? byte : byte - 256;
+    return sign == '-' ? value - amount : value + amount;
+}
+
+TEST(DecryptDialogueTest, ReturnsWhatEncryptWrote) {
+    std::string text;
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte != '\n') {
+            text += static_cast<char>(byte);
+        }
+    }
+    constexpr std::int32_t int32_max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t int32_min = std::numeric_limits<std::int32_t>::min();
+    for (const char sign : {'+', '-'}) {
+        for (const std::int32_t amount :
+             {0, 1, 3, 127, 128, 255, 256, 1000, -1000, int32_max, int32_min, int32_max - 100,
+              int32_min + 100}) {
+            const std::string key = std::string(1, sign) + " " + std::to_string(amount) + "\n";
+            const Session encrypted = run_session("encrypt\n" + key + text + "\n");
+            const std::size_t row_start = encrypted.output.find(text_prompt) + text_prompt.size();
+            const std::string row =
+                encrypted.output.substr(row_start, encrypted.output.find('\n', row_start) - row_start);
+
+            const Session decrypted = run_session("decrypt\n" + row + "\n" + key);
+            std::string expected;
+            for (const char byte : text) {
+                // A code below 1 was written as 0, whose byte is the shift alone.
+                const bool kept = code_of(static_cast<unsigned char>(byte), sign, amount) >= 1;
+                const auto shift = static_cast<std::uint8_t>(sign == '-' ? amount : -amount);
+                expected += kept ? byte : static_cast<char>(shift);
+            }
+            EXPECT_EQ(decrypted.output,
+                      banner + numbers_prompt + decrypt_key_prompt + expected + "\n" + reminder + bye)
+                << sign << amount;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qvx::testing
