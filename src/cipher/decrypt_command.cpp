@@ -3,11 +3,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <span>
 #include <string_view>
 
-#include "cipher/binary_digits.hpp"
+#include "cipher/number_row.hpp"
 #include "console/shift_key.hpp"
 
 namespace qvx {
@@ -18,30 +17,6 @@ constexpr std::string_view numbers_prompt =
     "Please enter the encrypted binary numbers separated by spaces:";
 constexpr std::string_view key_prompt =
     "Please enter the decrypt key (type '-' or '+' followed by space and the number): ";
-
-// Only the low 8 bits of a number reach the output, so one byte a number is kept; a deque grows
-// without copying what it holds, so the list never needs twice its size.
-using ValueList = std::deque<std::uint8_t>;
-
-// Reads the numbers of one line: the first may follow empty lines, and the list ends at the
-// line feed (left unread) or the end of input after a number. False when no number comes.
-bool read_values(ConsoleInput& in, ValueList& values) {
-    for (;;) {
-        std::uint32_t value = 0;
-        const bool found = read_word(
-            in, [&](std::string_view piece) { value = from_binary_digits(piece, value); });
-        if (!found) {
-            // Only the first number can be missing: later ones start right where a blank ended.
-            return false;
-        }
-        values.push_back(static_cast<std::uint8_t>(value));
-        skip_blanks(in);
-        const int next = peek_char(in);
-        if (next == '\n' || next < 0) {
-            return true;
-        }
-    }
-}
 
 // The amount added to every value, modulo 256: the key applied against the sense of encrypt.
 std::uint8_t shift_of(const ShiftKey& key) {
@@ -57,17 +32,18 @@ std::uint8_t shift_of(const ShiftKey& key) {
 }
 
 void write_text(ConsoleOutput& out, const ValueList& values, std::uint8_t shift) {
-    auto next = values.begin();
-    while (next != values.end()) {
-        const std::span<char> room = out.reserve(1);
-        const auto count = std::min(room.size(), static_cast<std::size_t>(values.end() - next));
-        std::transform(next, next + static_cast<std::ptrdiff_t>(count), room.begin(),
-                       [shift](std::uint8_t value) {
-                           return static_cast<char>(static_cast<std::uint8_t>(value + shift));
-                       });
-        out.commit(count);
-        next += static_cast<std::ptrdiff_t>(count);
-    }
+    values.for_each_stretch([&](std::span<const std::uint8_t> stretch) {
+        while (!stretch.empty()) {
+            const std::span<char> room = out.reserve(1);
+            const std::size_t count = std::min(room.size(), stretch.size());
+            std::transform(stretch.begin(), stretch.begin() + static_cast<std::ptrdiff_t>(count),
+                           room.begin(), [shift](std::uint8_t value) {
+                               return static_cast<char>(static_cast<std::uint8_t>(value + shift));
+                           });
+            out.commit(count);
+            stretch = stretch.subspan(count);
+        }
+    });
 }
 
 }  // namespace
@@ -75,7 +51,7 @@ void write_text(ConsoleOutput& out, const ValueList& values, std::uint8_t shift)
 CommandEnd decrypt_command(ConsoleInput& in, ConsoleOutput& out) {
     out.write(numbers_prompt);
     ValueList values;
-    if (!read_values(in, values)) {
+    if (!read_number_row(in, values)) {
         return CommandEnd::input_ended;
     }
     out.write(key_prompt);

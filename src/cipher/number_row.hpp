@@ -1,0 +1,51 @@
+// A typed row of binary numbers, read into one byte a number.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "console/console_input.hpp"
+
+namespace qvx {
+
+// Only the low 8 bits of a number reach the output, so one byte a number is kept. The bytes go
+// into large blocks that are never moved, so the list never needs room for twice its size as a
+// single growing array would, and only the pages it fills count towards memory.
+class ValueList {
+public:
+    static constexpr std::size_t block_size = std::size_t{1} << 20U;
+
+    // Space for at least `count` more values (count <= block_size); fill a prefix, then commit.
+    std::uint8_t* room(std::size_t count);
+    void commit(std::size_t count) noexcept { next_ += count; }
+
+    // Calls `use` with every filled stretch of the list, in order.
+    template <class Use>
+    void for_each_stretch(Use&& use) const {
+        for (const Block& block : blocks_) {
+            const std::uint8_t* end = &block == &blocks_.back() ? next_ : block.end;
+            use(std::span<const std::uint8_t>(block.bytes.get(), end));
+        }
+    }
+
+private:
+    struct Block {
+        std::unique_ptr<std::uint8_t[]> bytes;
+        std::uint8_t* end;  // of the values in it, once the next block has started
+    };
+
+    std::vector<Block> blocks_;
+    std::uint8_t* next_ = nullptr;
+    std::uint8_t* end_ = nullptr;
+};
+
+// Reads the binary numbers of one line, each as the low 8 bits of its value. The first number
+// may follow empty lines; after it, the list ends at the line feed, which stays unread, or at
+// the end of input. Numbers are separated by whitespace other than the line feed. False when
+// the input ends before a number.
+bool read_number_row(ConsoleInput& in, ValueList& values);
+
+}  // namespace qvx
