@@ -77,8 +77,8 @@ TEST(BinaryDigitsTest, ReadsBackWhatItWrites) {
     for (std::int64_t code = 1; code <= 4096; ++code) {
         ASSERT_EQ(from_binary_digits(digits_of(code)), static_cast<std::uint32_t>(code)) << code;
     }
-    for (const std::int64_t code : {std::int64_t{1} << 31, (std::int64_t{1} << 32) - 1,
-                                    (std::int64_t{1} << 32) + 97}) {
+    for (const std::int64_t code :
+         {std::int64_t{1} << 31, (std::int64_t{1} << 32) - 1, (std::int64_t{1} << 32) + 97}) {
         EXPECT_EQ(from_binary_digits(digits_of(code)), static_cast<std::uint32_t>(code)) << code;
     }
 }

@@ -66,7 +66,8 @@ TEST(DecryptDialogueTest, TakesTheNumbersOfOneLine) {
 
 TEST(DecryptDialogueTest, ReportsAnInvalidAmount) {
     expect_decrypts({
-        {"not a number", "\n1100001\n+ abc exit\nhello", decrypt_key_prompt + invalid_amount + reminder},
+        {"not a number", "\n1100001\n+ abc exit\nhello",
+         decrypt_key_prompt + invalid_amount + reminder},
         {"past the largest", "\n1100001\n- 2147483648\nhello",
          decrypt_key_prompt + invalid_amount + reminder},
     });
@@ -97,25 +98,25 @@ TEST(DecryptDialogueTest, ReturnsWhatEncryptWrote) {
     constexpr std::int32_t int32_max = std::numeric_limits<std::int32_t>::max();
     constexpr std::int32_t int32_min = std::numeric_limits<std::int32_t>::min();
     for (const char sign : {'+', '-'}) {
-        for (const std::int32_t amount :
-             {0, 1, 3, 127, 128, 255, 256, 1000, -1000, int32_max, int32_min, int32_max - 100,
-              int32_min + 100}) {
+        for (const std::int32_t amount : {0, 1, 3, 127, 128, 255, 256, 1000, -1000, int32_max,
+                                          int32_min, int32_max - 100, int32_min + 100}) {
             const std::string key = std::string(1, sign) + " " + std::to_string(amount) + "\n";
             const Session encrypted = run_session("encrypt\n" + key + text + "\n");
             const std::size_t row_start = encrypted.output.find(text_prompt) + text_prompt.size();
-            const std::string row =
-                encrypted.output.substr(row_start, encrypted.output.find('\n', row_start) - row_start);
+            const std::string row = encrypted.output.substr(
+                row_start, encrypted.output.find('\n', row_start) - row_start);
 
             const Session decrypted = run_session("decrypt\n" + row + "\n" + key);
             std::string expected;
             for (const char byte : text) {
                 // A code below 1 was written as 0, whose byte is the shift alone.
                 const bool kept = code_of(static_cast<unsigned char>(byte), sign, amount) >= 1;
-                const auto shift = static_cast<std::uint8_t>(sign == '-' ? amount : -amount);
+                const auto low = static_cast<std::uint8_t>(static_cast<std::uint32_t>(amount));
+                const auto shift = sign == '-' ? low : static_cast<std::uint8_t>(256U - low);
                 expected += kept ? byte : static_cast<char>(shift);
             }
-            EXPECT_EQ(decrypted.output,
-                      banner + numbers_prompt + decrypt_key_prompt + expected + "\n" + reminder + bye)
+            EXPECT_EQ(decrypted.output, banner + numbers_prompt + decrypt_key_prompt + expected +
+                                            "\n" + reminder + bye)
                 << sign << amount;
         }
     }

@@ -22,7 +22,8 @@ void expect_encrypt(const Case& c) {
     for (const Feed feed : {Feed::whole, Feed::trickle}) {
         const Session session = run_session(input, feed);
         const char* how = feed == Feed::whole ? "whole" : "trickle";
-        EXPECT_EQ(session.output, banner + key_prompt + c.answer + tail) << c.name << " (" << how << ")";
+        EXPECT_EQ(session.output, banner + key_prompt + c.answer + tail)
+            << c.name << " (" << how << ")";
         EXPECT_EQ(session.status, c.status) << c.name << " (" << how << ")";
         EXPECT_EQ(session.errors.empty(), c.status == 0) << c.name;
     }
@@ -39,7 +40,8 @@ TEST(EncryptDialogueTest, WritesTheCodeOfEveryByte) {
         {"one letter", "\n+ 0\na", text_prompt + "1100001 \n"},
         {"two letters, sign '-'", "\n- 0\nhi", text_prompt + "1101000 1101001 \n"},
         {"a space", "\n+ 0\n ", text_prompt + "100000 \n"},
-        {"punctuation and spaces", "\n+ 3\nhi, h", text_prompt + "1101011 1101100 101111 100011 1101011 \n"},
+        {"punctuation and spaces", "\n+ 3\nhi, h",
+         text_prompt + "1101011 1101100 101111 100011 1101011 \n"},
         {"sign '-' shifts down", "\n- 2\na", text_prompt + "1011111 \n"},
         {"codes below 1 are 0", "\n- 200\nabc", text_prompt + "0 0 0 \n"},
         {"a code of 1023", "\n+ 926\na", text_prompt + "1111111111 \n"},
@@ -88,7 +90,8 @@ TEST(EncryptDialogueTest, ReportsAnInvalidAmount) {
         {"a sign alone", "\n+ -\nhello", invalid_amount + reminder},
         {"past the largest", "\n+ 2147483648\nhello", invalid_amount + reminder},
         {"past the smallest", "\n- -2147483649\nhello", invalid_amount + reminder},
-        {"very many digits", "\n+ " + std::string(100000, '9') + "\nhello", invalid_amount + reminder},
+        {"very many digits", "\n+ " + std::string(100000, '9') + "\nhello",
+         invalid_amount + reminder},
     });
 }
 
@@ -135,7 +138,8 @@ TEST(EncryptDialogueTest, EncryptsTextsLongerThanTheBuffers) {
         {"CR then text across the edge", "\ri\n", "10000 1101100 "},
     };
     for (const auto& ending : endings) {
-        const Session session = run_session(prefix + std::string(65523, 'h') + ending.ending + "exit\n");
+        const Session session =
+            run_session(prefix + std::string(65523, 'h') + ending.ending + "exit\n");
         EXPECT_EQ(session.output, banner + key_prompt + text_prompt + expected_codes +
                                       ending.codes + "\n" + reminder + reminder + bye)
             << ending.name;

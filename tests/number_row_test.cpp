@@ -20,7 +20,7 @@ struct Row {
 Row random_row(std::mt19937& random, std::size_t numbers) {
     static constexpr char digits[] = {'0', '1', '1', '0', '1', '0', 'x', '2', '\x80', '\xB1', '\0'};
     static constexpr char blanks[] = {' ', ' ', ' ', '\t', '\r', '\v', '\f'};
-    auto pick = [&](auto& from) {
+    auto pick = [&](const auto& from) {
         return from[std::uniform_int_distribution<std::size_t>(0, std::size(from) - 1)(random)];
     };
     std::uniform_int_distribution<int> length(1, 12);
@@ -49,8 +49,8 @@ TEST(NumberRowTest, ReadsEveryNumberAsTheCodecDoes) {
         const Row row = random_row(random, numbers);
         for (const Feed feed : {Feed::whole, Feed::trickle}) {
             const Session session = run_session("decrypt\n" + row.typed + "\n+ 0\n", feed);
-            EXPECT_EQ(session.output, banner + numbers_prompt + decrypt_key_prompt + row.bytes + "\n" +
-                                          reminder + bye)
+            EXPECT_EQ(session.output, banner + numbers_prompt + decrypt_key_prompt + row.bytes +
+                                          "\n" + reminder + bye)
                 << numbers << " numbers";
         }
     }

@@ -26,7 +26,8 @@ protected:
         if (position_ == bytes_.size()) {
             return traits_type::eof();
         }
-        const std::size_t count = std::min<std::size_t>(1 + (step_++ % 3), bytes_.size() - position_);
+        const std::size_t count =
+            std::min<std::size_t>(1 + (step_++ % 3), bytes_.size() - position_);
         char* first = bytes_.data() + position_;
         setg(first, first, first + count);
         position_ += count;

@@ -1,7 +1,6 @@
 // Tests the built program on a pseudo-terminal: every prompt must be on the screen before the
 // program waits for the answer, as a person at a console needs it.
 #include <gtest/gtest.h>
-
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -91,7 +90,8 @@ TEST_F(TerminalTest, ShowsEachPromptBeforeWaiting) {
     type("decrypt\n");
     ASSERT_TRUE(shows("Please enter the encrypted binary numbers separated by spaces:")) << screen_;
     type("1101011 1101100 \n");
-    ASSERT_TRUE(shows("Please enter the decrypt key (type '-' or '+' followed by space and the number): "))
+    ASSERT_TRUE(
+        shows("Please enter the decrypt key (type '-' or '+' followed by space and the number): "))
         << screen_;
     type("+ 3\n");
     ASSERT_TRUE(shows("hi")) << screen_;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <string_view>
 
 namespace qvx {
@@ -35,11 +36,9 @@ constexpr char* to_binary_digits(std::int64_t code, char* first) noexcept {
 // length keeps its low bits. Neither throws nor allocates.
 constexpr std::uint32_t from_binary_digits(std::string_view digits,
                                            std::uint32_t earlier = 0) noexcept {
-    std::uint32_t value = earlier;
-    for (const char digit : digits) {
-        value = (value << 1U) | (digit == '1' ? 1U : 0U);
-    }
-    return value;
+    return std::accumulate(
+        digits.begin(), digits.end(), earlier,
+        [](std::uint32_t value, char digit) { return (value << 1U) | (digit == '1' ? 1U : 0U); });
 }
 
 }  // namespace qvx

@@ -7,11 +7,11 @@ namespace qvx {
 
 CodeTable make_code_table(const ShiftKey& key) noexcept {
     CodeTable table;
-    for (unsigned byte = 0; byte < table.size(); ++byte) {
-        CodeText& slot = table[byte];
+    for (unsigned value = 0; value < table.size(); ++value) {
+        CodeText& slot = table[value];
         std::array<char, max_binary_digits> digits{};
         const char* end =
-            to_binary_digits(code_of(static_cast<unsigned char>(byte), key), digits.data());
+            to_binary_digits(code_of(static_cast<unsigned char>(value), key), digits.data());
         const auto count = static_cast<std::size_t>(end - digits.data());
         std::copy_n(digits.data(), count, slot.text.data());
         slot.text[count] = ' ';

@@ -29,16 +29,21 @@ namespace {
 // What a byte is in a row: the value of a digit (0 or 1), a blank, or the line feed.
 constexpr std::uint8_t blank_byte = 2;
 constexpr std::uint8_t line_feed_byte = 3;
-constexpr auto byte_kinds = [] {
+constexpr std::array<std::uint8_t, 256> make_byte_kinds() {
     std::array<std::uint8_t, 256> kinds{};
-    for (unsigned byte = 0; byte < kinds.size(); ++byte) {
-        const auto c = static_cast<char>(byte);
-        kinds[byte] = c == '\n'       ? line_feed_byte
-                      : is_space(c) ? blank_byte
-                                    : static_cast<std::uint8_t>(from_binary_digits({&c, 1}));
+    for (unsigned value = 0; value < kinds.size(); ++value) {
+        const auto c = static_cast<char>(value);
+        if (c == '\n') {
+            kinds[value] = line_feed_byte;
+        } else if (is_space(c)) {
+            kinds[value] = blank_byte;
+        } else {
+            kinds[value] = static_cast<std::uint8_t>(from_binary_digits({&c, 1}));
+        }
     }
     return kinds;
-}();
+}
+constexpr std::array<std::uint8_t, 256> byte_kinds = make_byte_kinds();
 
 // The reader's state between bytes. Since only the last 8 digits of a number reach its value,
 // the digits are kept as a history of bits, the latest at bit 0, and a number's value is cut
@@ -47,7 +52,7 @@ struct RowState {
     std::uint64_t history = 0;   // one bit a byte read, 1 for a one digit
     std::uint64_t position = 0;  // of the next byte, counted from the first number
     std::uint64_t last_blank = static_cast<std::uint64_t>(-1);  // position of the last blank
-    std::uint8_t* next = nullptr;                             // where the next value goes
+    std::uint8_t* next = nullptr;                               // where the next value goes
 
     // A blank at `blank` ends the number before it, if there is one; `history` is shifted
     // `shift` bits past that number's last digit.
@@ -92,7 +97,9 @@ constexpr std::uint64_t space_bytes(std::uint64_t word) {
 }
 
 // Gathers the high bits of a word's bytes into 8 bits: byte k to bit k, or reversed to bit 7-k.
-constexpr unsigned gather(std::uint64_t mask) { return static_cast<unsigned>(((mask >> 7U) * 0x0102040810204080U) >> 56U); }
+constexpr unsigned gather(std::uint64_t mask) {
+    return static_cast<unsigned>(((mask >> 7U) * 0x0102040810204080U) >> 56U);
+}
 constexpr unsigned gather_reversed(std::uint64_t mask) {
     return static_cast<unsigned>(((mask >> 7U) * 0x8040201008040201U) >> 56U);
 }

@@ -2,6 +2,7 @@
 #include "console/command_loop.hpp"
 
 #include <algorithm>
+#include <array>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -16,7 +17,7 @@ namespace qvx {
 
 namespace {
 
-constexpr std::string_view banner[] = {
+constexpr std::array<std::string_view, 3> banner = {
     "Welcome to QVX.",
     "Due to voice recognition reasons, this product cannot use Chinese.",
     "So, may I ask if you need to encrypt or decrypt?",
@@ -31,7 +32,8 @@ constexpr std::size_t command_word_limit = 8;
 bool read_command_word(ConsoleInput& in, std::string& word) {
     word.clear();
     return read_word(in, [&](std::string_view piece) {
-        word.append(piece.substr(0, command_word_limit - std::min(word.size(), command_word_limit)));
+        word.append(
+            piece.substr(0, command_word_limit - std::min(word.size(), command_word_limit)));
     });
 }
 

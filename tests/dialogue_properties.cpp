@@ -1,0 +1,65 @@
+// What must hold for the dialogue on any input whatsoever.
+#include "dialogue_properties.hpp"
+
+#include <array>
+
+#include "session.hpp"
+
+namespace qvx::testing {
+
+namespace {
+
+bool ends_with(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// Input ended inside a command exactly when the last prompt written is still open at "Bye~".
+bool ended_inside_command(std::string_view output) {
+    const std::array<std::string_view, 4> prompts = {key_prompt, text_prompt, numbers_prompt,
+                                                     decrypt_key_prompt};
+    for (const std::string_view prompt : prompts) {
+        if (ends_with(output, std::string(prompt) + "\n" + bye)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string dialogue_fault(std::string_view input) {
+    const Session whole = run_session(input, Feed::whole);
+    const Session trickle = run_session(input, Feed::trickle);
+    if (whole.output != trickle.output || whole.status != trickle.status ||
+        whole.errors != trickle.errors) {
+        return "the result depends on how the input arrives";
+    }
+    if (whole.output.compare(0, banner.size(), banner) != 0) {
+        return "the output does not start with the banner";
+    }
+    if (!ends_with(whole.output, bye)) {
+        return "the output does not end with the farewell";
+    }
+    // No byte of input is worth more than a prompt and a reminder, or the widest code.
+    if (whole.output.size() > banner.size() + bye.size() + 64 * input.size()) {
+        return "the output grows faster than the input";
+    }
+    switch (whole.status) {
+    case 0:
+        if (!whole.errors.empty() || ended_inside_command(whole.output)) {
+            return "status 0 after input ended inside a command, or with an error line";
+        }
+        break;
+    case 1:
+        if (whole.errors != "qvx: input ended inside a command\n" ||
+            !ended_inside_command(whole.output)) {
+            return "status 1 without input ending inside a command";
+        }
+        break;
+    default:
+        return "an exit status other than 0 or 1";
+    }
+    return {};
+}
+
+}  // namespace qvx::testing
