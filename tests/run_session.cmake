@@ -13,6 +13,8 @@ if(NOT DEFINED OUTPUT)
   set(OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/${name}.actual")
 endif()
 
+# Wine's own diagnostics would mix with the program's standard error.
+set(ENV{WINEDEBUG} "-all")
 execute_process(
   COMMAND ${EMULATOR} "${PROGRAM}"
   INPUT_FILE "${INPUT}"
