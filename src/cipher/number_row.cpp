@@ -122,6 +122,9 @@ bool take_word(RowState& state, const char* bytes) {
 
 }  // namespace
 
+// Each stretch of input at hand asks the list for room for half its bytes.
+static_assert(ConsoleInput::capacity / 2 + 1 <= ValueList::block_size);
+
 bool read_number_row(ConsoleInput& in, ValueList& values) {
     if (!skip_whitespace(in)) {
         return false;
