@@ -82,6 +82,20 @@ TEST(DecryptDialogueTest, EndsWhenInputEndsInside) {
     });
 }
 
+TEST(DecryptDialogueTest, KeepsRowsLongerThanItsBuffers) {
+    // More numbers than one block of the value list holds, and more bytes than one output buffer.
+    constexpr int pairs = 600000;
+    std::string row;
+    std::string text;
+    for (int i = 0; i < pairs; ++i) {
+        row += "1100001 1100010 ";
+        text += "ab";
+    }
+    const Session session = run_session("decrypt\n" + row + "\n- 0\n");
+    EXPECT_EQ(session.output,
+              banner + numbers_prompt + decrypt_key_prompt + text + "\n" + reminder + bye);
+}
+
 // The code of a byte as encrypt forms it, for the expectation below.
 std::int64_t code_of(unsigned char byte, char sign, std::int32_t amount) {
     const std::int64_t value = byte < 128 ? byte : byte - 256;
