@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "expect_session.hpp"
 #include "session.hpp"
 
 namespace qvx::testing {
@@ -15,19 +16,7 @@ struct Case {
     int status;
 };
 
-void expect_sessions(const Case& c) {
-    for (const Feed feed : {Feed::whole, Feed::trickle}) {
-        const Session session = run_session(c.input, feed);
-        const char* how = feed == Feed::whole ? "whole" : "trickle";
-        EXPECT_EQ(session.output, c.output) << c.name << " (" << how << ")";
-        EXPECT_EQ(session.status, c.status) << c.name << " (" << how << ")";
-        if (c.status == 0) {
-            EXPECT_EQ(session.errors, "") << c.name;
-        } else {
-            EXPECT_EQ(session.errors, "qvx: input ended inside a command\n") << c.name;
-        }
-    }
-}
+void expect_sessions(const Case& c) { expect_session(c.name, c.input, c.output, c.status); }
 
 TEST(CommandLoopTest, AnswersCommandWords) {
     const Case cases[] = {

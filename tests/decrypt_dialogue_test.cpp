@@ -5,31 +5,15 @@
 #include <limits>
 #include <string>
 
+#include "expect_session.hpp"
 #include "session.hpp"
 
 namespace qvx::testing {
 namespace {
 
-struct Case {
-    const char* name;
-    std::string input;   // everything after the word "decrypt"
-    std::string answer;  // everything the command writes after its numbers prompt
-    int status = 0;
-};
-
-void expect_decrypts(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) {
-        const std::string input = "decrypt" + c.input + (c.status == 0 ? "\nexit\n" : "");
-        const std::string tail = c.status == 0 ? reminder + reminder + bye : bye;
-        for (const Feed feed : {Feed::whole, Feed::trickle}) {
-            const Session session = run_session(input, feed);
-            const char* how = feed == Feed::whole ? "whole" : "trickle";
-            EXPECT_EQ(session.output, banner + numbers_prompt + c.answer + tail)
-                << c.name << " (" << how << ")";
-            EXPECT_EQ(session.status, c.status) << c.name << " (" << how << ")";
-            EXPECT_EQ(session.errors.empty(), c.status == 0) << c.name;
-        }
-    }
+// Sessions that decrypt once; each answer is what follows the numbers prompt.
+void expect_decrypts(std::initializer_list<CommandCase> cases) {
+    expect_command_sessions("decrypt", numbers_prompt, cases);
 }
 
 TEST(DecryptDialogueTest, WritesTheByteOfEveryNumber) {

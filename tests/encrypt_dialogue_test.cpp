@@ -3,36 +3,15 @@
 
 #include <string>
 
+#include "expect_session.hpp"
 #include "session.hpp"
 
 namespace qvx::testing {
 namespace {
 
-struct Case {
-    const char* name;
-    std::string input;   // everything after the word "encrypt"
-    std::string answer;  // everything the command writes after its key prompt
-    int status = 0;
-};
-
-// A session that encrypts once and then exits.
-void expect_encrypt(const Case& c) {
-    const std::string input = "encrypt" + c.input + (c.status == 0 ? "\nexit\n" : "");
-    const std::string tail = c.status == 0 ? reminder + reminder + bye : bye;
-    for (const Feed feed : {Feed::whole, Feed::trickle}) {
-        const Session session = run_session(input, feed);
-        const char* how = feed == Feed::whole ? "whole" : "trickle";
-        EXPECT_EQ(session.output, banner + key_prompt + c.answer + tail)
-            << c.name << " (" << how << ")";
-        EXPECT_EQ(session.status, c.status) << c.name << " (" << how << ")";
-        EXPECT_EQ(session.errors.empty(), c.status == 0) << c.name;
-    }
-}
-
-void expect_encrypts(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) {
-        expect_encrypt(c);
-    }
+// Sessions that encrypt once; each answer is what follows the key prompt.
+void expect_encrypts(std::initializer_list<CommandCase> cases) {
+    expect_command_sessions("encrypt", key_prompt, cases);
 }
 
 TEST(EncryptDialogueTest, WritesTheCodeOfEveryByte) {
