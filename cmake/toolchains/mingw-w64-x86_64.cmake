@@ -1,13 +1,6 @@
-# 64-bit Windows console program, cross-built with MinGW-w64 (Debian: g++-mingw-w64-x86-64).
-# Its tests run under Wine (Debian: wine64), with the runtime linked in as for a bare machine.
-set(CMAKE_SYSTEM_NAME Windows)
+# 64-bit Windows console program (Debian: g++-mingw-w64-x86-64); its tests run under Wine
+# (Debian: wine64).
+set(qvx_mingw_triple x86_64-w64-mingw32)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)

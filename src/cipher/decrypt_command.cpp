@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -59,13 +60,8 @@ CommandEnd decrypt_command(ConsoleInput& in, ConsoleOutput& out) {
         return CommandEnd::input_ended;
     }
     ShiftKey key;
-    switch (read_shift_key(in, out, key)) {
-    case KeyEntry::entered:
-        break;
-    case KeyEntry::invalid_amount:
-        return CommandEnd::completed;
-    case KeyEntry::input_ended:
-        return CommandEnd::input_ended;
+    if (const std::optional<CommandEnd> end = read_shift_key(in, out, key)) {
+        return *end;
     }
     write_text(out, values, shift_of(key));
     out.write_line_end();

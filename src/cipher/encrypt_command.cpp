@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -41,13 +42,8 @@ void write_codes(ConsoleOutput& out, const CodeTable& table, std::string_view te
 CommandEnd encrypt_command(ConsoleInput& in, ConsoleOutput& out) {
     out.write(key_prompt);
     ShiftKey key;
-    switch (read_shift_key(in, out, key)) {
-    case KeyEntry::entered:
-        break;
-    case KeyEntry::invalid_amount:
-        return CommandEnd::completed;
-    case KeyEntry::input_ended:
-        return CommandEnd::input_ended;
+    if (const std::optional<CommandEnd> end = read_shift_key(in, out, key)) {
+        return *end;
     }
     out.write(text_prompt);
     if (!skip_rest_of_line(in)) {

@@ -28,12 +28,13 @@ void ConsoleInput::refill() {
     end_ = next_ + std::max<std::streamsize>(source_.sgetn(buffer_.get(), wanted), 0);
 }
 
+namespace {
+
+// The next byte as 0..255 without reading it, or -1 at the end of input.
 int peek_char(ConsoleInput& in) {
     const std::string_view at_hand = in.available();
     return at_hand.empty() ? -1 : static_cast<unsigned char>(at_hand.front());
 }
-
-namespace {
 
 // Consumes the bytes for which `skip` holds; false when the input ends first.
 template <class Predicate>
@@ -54,8 +55,6 @@ bool skip_while(ConsoleInput& in, Predicate skip) {
 }  // namespace
 
 bool skip_whitespace(ConsoleInput& in) { return skip_while(in, is_space); }
-
-void skip_blanks(ConsoleInput& in) { skip_while(in, is_blank); }
 
 bool skip_rest_of_line(ConsoleInput& in) {
     if (!skip_while(in, [](char c) { return c != '\n'; })) {

@@ -50,17 +50,8 @@ constexpr bool is_space(char c) noexcept {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Whitespace other than the line feed.
-constexpr bool is_blank(char c) noexcept { return c != '\n' && is_space(c); }
-
-// The next byte as 0..255 without reading it, or -1 at the end of input.
-int peek_char(ConsoleInput& in);
-
 // Skips whitespace, line ends included; false when the input ends first.
 bool skip_whitespace(ConsoleInput& in);
-
-// Skips whitespace on the current line, leaving a line feed unread.
-void skip_blanks(ConsoleInput& in);
 
 // Discards everything up to and including the next line feed; false when the input ends first.
 bool skip_rest_of_line(ConsoleInput& in);

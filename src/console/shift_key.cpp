@@ -3,23 +3,23 @@
 
 namespace qvx {
 
-KeyEntry read_shift_key(ConsoleInput& in, ConsoleOutput& out, ShiftKey& key) {
+std::optional<CommandEnd> read_shift_key(ConsoleInput& in, ConsoleOutput& out, ShiftKey& key) {
     const std::optional<char> sign = read_sign_char(in);
     if (!sign) {
-        return KeyEntry::input_ended;
+        return CommandEnd::input_ended;
     }
     key.sign = *sign;
     switch (read_whole_number(in, key.amount)) {
     case NumberRead::whole_number:
-        return KeyEntry::entered;
+        return std::nullopt;
     case NumberRead::input_ended:
-        return KeyEntry::input_ended;
+        return CommandEnd::input_ended;
     case NumberRead::not_a_number:
         break;
     }
     write_line(out, invalid_amount_message);
     skip_rest_of_line(in);
-    return KeyEntry::invalid_amount;
+    return CommandEnd::completed;
 }
 
 }  // namespace qvx

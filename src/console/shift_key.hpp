@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
+#include "console/command_end.hpp"
 #include "console/console_input.hpp"
 #include "console/console_output.hpp"
 
@@ -14,14 +16,13 @@ struct ShiftKey {
     std::int32_t amount = 0;
 };
 
-enum class KeyEntry { entered, invalid_amount, input_ended };
-
 inline constexpr std::string_view invalid_amount_message =
     "Invalid key amount. Please enter a whole number from -2147483648 to 2147483647.";
 
-// Reads a sign byte and then a whole number, with or without whitespace between them. An amount
-// that is not a whole number in the signed 32-bit range is reported on `out`, and the rest of
-// its line is discarded.
-KeyEntry read_shift_key(ConsoleInput& in, ConsoleOutput& out, ShiftKey& key);
+// Reads a sign byte and then a whole number, with or without whitespace between them, into
+// `key`, and returns nothing. Without a key it returns how the command ends: completed when the
+// amount is not a whole number in the signed 32-bit range (reported on `out`, and the rest of its
+// line discarded), input_ended when the input ends first.
+std::optional<CommandEnd> read_shift_key(ConsoleInput& in, ConsoleOutput& out, ShiftKey& key);
 
 }  // namespace qvx
