@@ -1,7 +1,9 @@
 // What must hold for the dialogue on any input whatsoever.
 #include "dialogue_properties.hpp"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 
 #include "session.hpp"
 
@@ -28,11 +30,18 @@ bool ended_inside_command(std::string_view output) {
 }  // namespace
 
 std::string dialogue_fault(std::string_view input) {
-    const Session whole = run_session(input, Feed::whole);
-    const Session trickle = run_session(input, Feed::trickle);
+    // Buffers that fit the input keep a run as cheap as its input, and put their edges where
+    // short inputs meet them too.
+    const std::size_t buffer_size =
+        std::clamp<std::size_t>(std::bit_ceil(input.size() + 1), 64, console_buffer_size);
+    const Session whole = run_session(input, Feed::whole, buffer_size);
+    const Session trickle = run_session(input, Feed::trickle, buffer_size);
     if (whole.output != trickle.output || whole.status != trickle.status ||
         whole.errors != trickle.errors) {
         return "the result depends on how the input arrives";
+    }
+    if (whole.reads_past_end > 1 || trickle.reads_past_end > 1) {
+        return "the input was read again after it had ended";
     }
     if (whole.output.compare(0, banner.size(), banner) != 0) {
         return "the output does not start with the banner";

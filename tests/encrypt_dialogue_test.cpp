@@ -49,6 +49,7 @@ TEST(EncryptDialogueTest, TakesTheKeyInEveryForm) {
          text_prompt + "1000110 \n"},
         {"words after the amount", "\n+ 5 and so on\nA", text_prompt + "1000110 \n"},
         {"letters right after the amount", "\n+ 5abc\nA", text_prompt + "1000110 \n"},
+        {"a colon right after the amount", "\n+ 1:\nA", text_prompt + "1000010 \n"},
         {"tabs and CR line ends", "\r\n\t+\t5\r\nA\r", text_prompt + "1000110 \n"},
     });
 }
@@ -71,6 +72,9 @@ TEST(EncryptDialogueTest, ReportsAnInvalidAmount) {
         {"past the smallest", "\n- -2147483649\nhello", invalid_amount + reminder},
         {"very many digits", "\n+ " + std::string(100000, '9') + "\nhello",
          invalid_amount + reminder},
+        {"a NUL byte where the amount starts", std::string("\n+ \0\nhello", 11),
+         invalid_amount + reminder},
+        {"a word after it on its line", "\n+ abc", invalid_amount},
     });
 }
 

@@ -16,6 +16,7 @@ void expect_session(std::string_view name, const std::string& input, const std::
         EXPECT_EQ(session.status, status) << name << " (" << how << ")";
         EXPECT_EQ(session.errors, status == 0 ? "" : "qvx: input ended inside a command\n")
             << name << " (" << how << ")";
+        EXPECT_LE(session.reads_past_end, 1) << name << " (" << how << ")";
     }
 }
 

@@ -2,61 +2,71 @@
 #include "session.hpp"
 
 #include <algorithm>
-#include <istream>
-#include <sstream>
-#include <streambuf>
 
 #include "console/command_loop.hpp"
 
 namespace qvx::testing {
 
+Transfer StringSource::read(char* bytes, std::size_t capacity) {
+    if (position_ == bytes_.size()) {
+        ++reads_past_end_;
+        return {};
+    }
+    std::size_t count = bytes_.size() - position_;
+    if (feed_ == Feed::trickle) {
+        count = std::min<std::size_t>(count, 1 + (step_++ % 3));
+    } else if (feed_ == Feed::byte) {
+        count = 1;
+    }
+    count = std::min(count, capacity);
+    std::copy_n(bytes_.data() + position_, count, bytes);
+    position_ += count;
+    return {count, {}};
+}
+
+Session run_session(std::string_view input, Feed feed, std::size_t buffer_size) {
+    StringSource source(input, feed);
+    StringSink output;
+    StringSink errors;
+    Session session;
+    session.status = run_command_loop(source, output, errors, buffer_size);
+    session.output = std::move(output.bytes);
+    session.errors = std::move(errors.bytes);
+    session.reads_past_end = source.reads_past_end();
+    return session;
+}
+
 namespace {
 
-// Hands out its bytes a few at a time, so every reader meets the edge of what is at hand at
-// every possible place.
-class TrickleBuffer : public std::streambuf {
+// Remembers what had been written when its input ran out.
+class WatchedSource final : public ByteSource {
 public:
-    explicit TrickleBuffer(std::string_view bytes) : bytes_(bytes) {}
+    WatchedSource(std::string_view bytes, const StringSink& screen)
+        : bytes_(bytes, Feed::byte), screen_(screen) {}
 
-protected:
-    int_type underflow() override {
-        if (gptr() != egptr()) {
-            return traits_type::to_int_type(*gptr());
+    Transfer read(char* bytes, std::size_t capacity) override {
+        const Transfer got = bytes_.read(bytes, capacity);
+        if (got.count == 0 && bytes_.reads_past_end() == 1) {
+            seen = screen_.bytes;
         }
-        if (position_ == bytes_.size()) {
-            return traits_type::eof();
-        }
-        const std::size_t count =
-            std::min<std::size_t>(1 + (step_++ % 3), bytes_.size() - position_);
-        char* first = bytes_.data() + position_;
-        setg(first, first, first + count);
-        position_ += count;
-        return traits_type::to_int_type(*gptr());
+        return got;
     }
 
+    std::string seen;
+
 private:
-    std::string bytes_;
-    std::size_t position_ = 0;
-    std::size_t step_ = 0;
+    StringSource bytes_;
+    const StringSink& screen_;
 };
 
 }  // namespace
 
-Session run_session(std::string_view input, Feed feed) {
-    std::ostringstream output;
-    std::ostringstream errors;
-    Session session;
-    if (feed == Feed::whole) {
-        std::istringstream whole{std::string(input)};
-        session.status = run_command_loop(whole, output, errors);
-    } else {
-        TrickleBuffer bytes(input);
-        std::istream trickle(&bytes);
-        session.status = run_command_loop(trickle, output, errors);
-    }
-    session.output = output.str();
-    session.errors = errors.str();
-    return session;
+std::string output_before_waiting(std::string_view input) {
+    StringSink output;
+    StringSink errors;
+    WatchedSource source(input, output);
+    run_command_loop(source, output, errors);
+    return source.seen;
 }
 
 }  // namespace qvx::testing

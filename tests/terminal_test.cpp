@@ -1,5 +1,6 @@
 // Tests the built program on a pseudo-terminal: every prompt must be on the screen before the
-// program waits for the answer, as a person at a console needs it.
+// program waits for the answer, as a person at a console needs it, and one end of input from
+// the keyboard ends the dialogue.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -99,6 +100,33 @@ TEST_F(TerminalTest, ShowsEachPromptBeforeWaiting) {
     type("exit\n");
     ASSERT_TRUE(shows("Bye~")) << screen_;
     EXPECT_EQ(exit_status(), 0);
+}
+
+// The end-of-input key (Ctrl-D) after text without a line end hands the text over; pressed again
+// at once, it ends the input, and the program must not wait for a third.
+constexpr std::string_view end_of_input = "\x04";
+
+TEST_F(TerminalTest, EndsOnOneEndOfInputAfterAnUnfinishedLine) {
+    ASSERT_TRUE(shows("So, may I ask if you need to encrypt or decrypt?")) << screen_;
+    type("encrypt\n+ 3\n");
+    ASSERT_TRUE(shows("Please enter the encrypted text word: ")) << screen_;
+    type("abc");
+    type(end_of_input);
+    type(end_of_input);
+    ASSERT_TRUE(shows("1100100 1100101 1100110 \r\n")) << screen_;
+    ASSERT_TRUE(shows("You can type 'encrypt' or 'decrypt' or 'exit'\r\nBye~\r\n")) << screen_;
+    EXPECT_EQ(exit_status(), 0);
+}
+
+TEST_F(TerminalTest, EndsOnOneEndOfInputAfterARowOfNumbers) {
+    ASSERT_TRUE(shows("So, may I ask if you need to encrypt or decrypt?")) << screen_;
+    type("decrypt\n");
+    ASSERT_TRUE(shows("separated by spaces:")) << screen_;
+    type("1100100 1100101");
+    type(end_of_input);
+    type(end_of_input);
+    ASSERT_TRUE(shows("followed by space and the number): \r\nBye~\r\n")) << screen_;
+    EXPECT_EQ(exit_status(), 1);
 }
 
 }  // namespace

@@ -16,10 +16,13 @@ std::uint8_t* ValueList::room(std::size_t count) {
         if (!blocks_.empty()) {
             blocks_.back().end = next_;
         }
-        Block& block = blocks_.emplace_back(
-            Block{std::make_unique_for_overwrite<std::uint8_t[]>(block_size), nullptr});
+        const std::size_t size = std::max(count, next_block_size_);
+        next_block_size_ = std::min(next_block_size_ * 2, max_block_size);
+        // Left uninitialised: only the values written into it are ever read.
+        Block& block =
+            blocks_.emplace_back(Block{std::unique_ptr<std::uint8_t[]>(new std::uint8_t[size]), nullptr});
         next_ = block.bytes.get();
-        end_ = next_ + block_size;
+        end_ = next_ + size;
     }
     return next_;
 }
@@ -121,9 +124,6 @@ bool take_word(RowState& state, const char* bytes) {
 }
 
 }  // namespace
-
-// Each stretch of input at hand asks the list for room for half its bytes.
-static_assert(ConsoleInput::capacity / 2 + 1 <= ValueList::block_size);
 
 bool read_number_row(ConsoleInput& in, ValueList& values) {
     if (!skip_whitespace(in)) {

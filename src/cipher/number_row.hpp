@@ -12,13 +12,15 @@
 namespace qvx {
 
 // Only the low 8 bits of a number reach the output, so one byte a number is kept. The bytes go
-// into large blocks that are never moved, so the list never needs room for twice its size as a
-// single growing array would, and only the pages it fills count towards memory.
+// into blocks that are never moved, so the list never needs room for twice its size as a single
+// growing array would. The blocks start small, so a short row costs little, and double up to
+// max_block_size, so a long one costs few allocations.
 class ValueList {
 public:
-    static constexpr std::size_t block_size = std::size_t{1} << 20U;
+    static constexpr std::size_t first_block_size = std::size_t{1} << 12U;
+    static constexpr std::size_t max_block_size = std::size_t{1} << 20U;
 
-    // Space for at least `count` more values (count <= block_size); fill a prefix, then commit.
+    // Space for at least `count` more values; fill a prefix, then commit.
     std::uint8_t* room(std::size_t count);
     void commit(std::size_t count) noexcept { next_ += count; }
 
@@ -40,6 +42,7 @@ private:
     std::vector<Block> blocks_;
     std::uint8_t* next_ = nullptr;
     std::uint8_t* end_ = nullptr;
+    std::size_t next_block_size_ = first_block_size;
 };
 
 // Reads the binary numbers of one line, each as the low 8 bits of its value. The first number

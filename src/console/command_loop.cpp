@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <istream>
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -37,23 +35,32 @@ bool read_command_word(ConsoleInput& in, std::string& word) {
     });
 }
 
-int finish(ConsoleOutput& out, std::ostream& errors, int status) {
+// Says goodbye, and why the dialogue ended early when it did.
+int finish(ConsoleInput& in, ConsoleOutput& out, ByteSink& errors, bool inside_command) {
     write_line(out, farewell);
-    if (out.failed()) {
-        errors << "qvx: cannot write to standard output\n";
-        return 1;
+    // Reading stops once the output fails, so a read error is always the first failure.
+    std::string why;
+    if (in.error()) {
+        why = "qvx: cannot read standard input: " + in.error().message();
+    } else if (out.failed()) {
+        why = "qvx: cannot write to standard output: " + out.error().message();
+    } else if (inside_command) {
+        why = "qvx: input ended inside a command";
+    } else {
+        return 0;
     }
-    if (status != 0) {
-        errors << "qvx: input ended inside a command\n";
-    }
-    return status;
+    why += '\n';
+    // Nothing is left to tell if standard error cannot be written either.
+    static_cast<void>(write_all(errors, why));
+    return 1;
 }
 
 }  // namespace
 
-int run_command_loop(std::istream& input, std::ostream& output, std::ostream& errors) {
-    ConsoleOutput out(*output.rdbuf());
-    ConsoleInput in(*input.rdbuf(), out);
+int run_command_loop(ByteSource& input, ByteSink& output, ByteSink& errors,
+                     std::size_t buffer_size) {
+    ConsoleOutput out(output, buffer_size);
+    ConsoleInput in(input, out, buffer_size);
     for (const std::string_view line : banner) {
         write_line(out, line);
     }
@@ -61,7 +68,7 @@ int run_command_loop(std::istream& input, std::ostream& output, std::ostream& er
     word.reserve(command_word_limit);
     while (word != "exit") {
         if (!read_command_word(in, word)) {
-            return finish(out, errors, 0);
+            return finish(in, out, errors, false);
         }
         CommandEnd end = CommandEnd::completed;
         if (word == "encrypt") {
@@ -72,11 +79,11 @@ int run_command_loop(std::istream& input, std::ostream& output, std::ostream& er
         if (end == CommandEnd::input_ended) {
             // Close the prompt's line before saying goodbye.
             out.write_line_end();
-            return finish(out, errors, 1);
+            return finish(in, out, errors, true);
         }
         write_line(out, reminder);
     }
-    return finish(out, errors, 0);
+    return finish(in, out, errors, false);
 }
 
 }  // namespace qvx

@@ -2,30 +2,35 @@
 #include "console/console_input.hpp"
 
 #include <algorithm>
-#include <limits>
 
 namespace qvx {
 
-ConsoleInput::ConsoleInput(std::streambuf& source, ConsoleOutput& tied)
-    : source_(source), tied_(tied), buffer_(std::make_unique<char[]>(capacity)) {}
+ConsoleInput::ConsoleInput(ByteSource& source, ConsoleOutput& tied, std::size_t capacity)
+    : source_(source),
+      tied_(tied),
+      capacity_(std::max<std::size_t>(capacity, 1)),
+      // Left uninitialised: only bytes the source wrote are ever read.
+      buffer_(new char[capacity_]) {}
 
 void ConsoleInput::refill() {
     next_ = buffer_.get();
     end_ = next_;
+    if (ended_) {
+        return;
+    }
     tied_.flush();
     // Once the console cannot be written, answering more input would only lose more output.
     if (tied_.failed()) {
+        ended_ = true;
         return;
     }
-    using Traits = std::streambuf::traits_type;
-    if (Traits::eq_int_type(source_.sgetc(), Traits::eof())) {
+    const Transfer got = source_.read(buffer_.get(), capacity_);
+    if (got.count == 0) {
+        ended_ = true;
+        error_ = got.error;
         return;
     }
-    // sgetc made the stream buffer hold at least one byte; take only what it holds, which
-    // never blocks.
-    const std::streamsize held = std::max<std::streamsize>(source_.in_avail(), 1);
-    const std::streamsize wanted = std::min(held, static_cast<std::streamsize>(capacity));
-    end_ = next_ + std::max<std::streamsize>(source_.sgetn(buffer_.get(), wanted), 0);
+    end_ = next_ + std::min(got.count, capacity_);
 }
 
 namespace {

@@ -5,19 +5,22 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <streambuf>
 #include <string_view>
+#include <system_error>
 
+#include "console/byte_stream.hpp"
 #include "console/console_output.hpp"
 
 namespace qvx {
 
-// Buffered standard input. Bytes come from the stream buffer in bulk, and only as many as it
-// already holds, so a read never waits for more than the console has sent. Output is flushed
-// before every wait, so a prompt is on the screen before the program needs an answer.
+// Buffered standard input. Bytes come from the source in bulk, and only as many as it already
+// has, so a read never waits for more than the console has sent. Output is flushed before every
+// wait, so a prompt is on the screen before the program needs an answer. Once the source has
+// reported its end or an error, it is never read again: every later reader meets the end.
 class ConsoleInput {
 public:
-    ConsoleInput(std::streambuf& source, ConsoleOutput& tied);
+    ConsoleInput(ByteSource& source, ConsoleOutput& tied,
+                 std::size_t capacity = console_buffer_size);
     ConsoleInput(const ConsoleInput&) = delete;
     ConsoleInput& operator=(const ConsoleInput&) = delete;
     ~ConsoleInput() = default;
@@ -33,16 +36,20 @@ public:
     // Marks `count` bytes of the last available() as read.
     void consume(std::size_t count) noexcept { next_ += count; }
 
-    static constexpr std::size_t capacity = std::size_t{1} << 16U;
+    // Why the input ended early, when a read failed.
+    [[nodiscard]] const std::error_code& error() const noexcept { return error_; }
 
 private:
     void refill();
 
-    std::streambuf& source_;
+    ByteSource& source_;
     ConsoleOutput& tied_;
+    std::size_t capacity_;
     std::unique_ptr<char[]> buffer_;
     const char* next_ = nullptr;
     const char* end_ = nullptr;
+    bool ended_ = false;
+    std::error_code error_;
 };
 
 // Whitespace as the classic locale has it.

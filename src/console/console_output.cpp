@@ -1,4 +1,4 @@
-// Buffered standard output that remembers whether anything written was lost.
+// Buffered standard output that remembers why anything written was lost.
 #include "console/console_output.hpp"
 
 #include <algorithm>
@@ -6,8 +6,11 @@
 
 namespace qvx {
 
-ConsoleOutput::ConsoleOutput(std::streambuf& sink)
-    : sink_(sink), buffer_(std::make_unique<char[]>(capacity)) {}
+ConsoleOutput::ConsoleOutput(ByteSink& sink, std::size_t capacity)
+    : sink_(sink),
+      capacity_(std::max(capacity, min_capacity)),
+      // Left uninitialised: every byte is written before it is handed on.
+      buffer_(new char[capacity_]) {}
 
 void ConsoleOutput::write(std::string_view text) {
     while (!text.empty()) {
@@ -25,31 +28,18 @@ void ConsoleOutput::write_line_end() {
 }
 
 void ConsoleOutput::flush() {
-    drain();
-    if (!failed_ && sink_.pubsync() != 0) {
-        failed_ = true;
+    // After a failure the bytes are dropped, so a lost console never makes memory grow.
+    if (used_ != 0 && !failed()) {
+        error_ = write_all(sink_, {buffer_.get(), used_});
     }
+    used_ = 0;
 }
 
 std::span<char> ConsoleOutput::reserve(std::size_t count) {
-    if (capacity - used_ < count) {
-        drain();
+    if (capacity_ - used_ < count) {
+        flush();
     }
-    return {buffer_.get() + used_, capacity - used_};
-}
-
-void ConsoleOutput::drain() {
-    if (used_ == 0) {
-        return;
-    }
-    // After a failure the bytes are dropped, so a lost console never makes memory grow.
-    if (!failed_) {
-        const auto wanted = static_cast<std::streamsize>(used_);
-        if (sink_.sputn(buffer_.get(), wanted) != wanted) {
-            failed_ = true;
-        }
-    }
-    used_ = 0;
+    return {buffer_.get() + used_, capacity_ - used_};
 }
 
 void write_line(ConsoleOutput& out, std::string_view text) {

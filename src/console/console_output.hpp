@@ -1,47 +1,54 @@
-// Buffered standard output that remembers whether anything written was lost.
+// Buffered standard output that remembers why anything written was lost.
 #pragma once
 
 #include <cstddef>
 #include <memory>
 #include <span>
-#include <streambuf>
 #include <string_view>
+#include <system_error>
+
+#include "console/byte_stream.hpp"
 
 namespace qvx {
 
-// Collects output in one large buffer and hands it to the stream buffer in bulk, so the cost per
-// byte is a copy, not a virtual call. Once the sink refuses a byte, failed() stays true and all
-// later output is dropped: the caller decides how to stop.
+// The size of the console's input and output buffers unless a caller picks another.
+inline constexpr std::size_t console_buffer_size = std::size_t{1} << 16U;
+
+// Collects output in one large buffer and hands it to the sink in bulk, so the cost per byte is
+// a copy, not a call. Once the sink refuses a byte, failed() stays true and all later output is
+// dropped: the caller decides how to stop.
 class ConsoleOutput {
 public:
-    explicit ConsoleOutput(std::streambuf& sink);
+    // Smaller buffers than min_capacity could not hold a whole encrypted byte.
+    static constexpr std::size_t min_capacity = 64;
+
+    explicit ConsoleOutput(ByteSink& sink, std::size_t capacity = console_buffer_size);
     ConsoleOutput(const ConsoleOutput&) = delete;
     ConsoleOutput& operator=(const ConsoleOutput&) = delete;
     ~ConsoleOutput() = default;
 
     void write(std::string_view text);
 
-    // A line end: a line feed, then everything is flushed to the sink.
+    // A line end: a line feed, then everything is handed to the sink.
     void write_line_end();
 
-    // Hands all buffered bytes to the sink and syncs it, so they reach the console now.
+    // Hands all buffered bytes to the sink, so they reach the console now.
     void flush();
 
-    // Free space of at least `count` bytes (count <= capacity); fill a prefix of it, then commit.
+    // Free space of at least `count` bytes (count <= min_capacity); fill a prefix, then commit.
     std::span<char> reserve(std::size_t count);
     void commit(std::size_t count) noexcept { used_ += count; }
 
-    [[nodiscard]] bool failed() const noexcept { return failed_; }
-
-    static constexpr std::size_t capacity = std::size_t{1} << 16U;
+    [[nodiscard]] bool failed() const noexcept { return static_cast<bool>(error_); }
+    // Why the sink refused a byte, once it has.
+    [[nodiscard]] const std::error_code& error() const noexcept { return error_; }
 
 private:
-    void drain();
-
-    std::streambuf& sink_;
+    ByteSink& sink_;
+    std::size_t capacity_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
-    bool failed_ = false;
+    std::error_code error_;
 };
 
 // Writes `text` and a line end.

@@ -1,30 +1,86 @@
-// The dialogue over the process's standard input and output.
-#include <iostream>
+// The dialogue over the process's standard input, output and error, read and written directly
+// through their file descriptors with buffers of our own.
+#include <cerrno>
+#include <climits>
+#include <cstddef>
+#include <system_error>
 
+#include "console/byte_stream.hpp"
 #include "console/command_loop.hpp"
 
-#if defined(__GLIBCXX__)
-#include <ext/stdio_filebuf.h>
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace qvx {
 
-int run_command_loop() {
-#if defined(__GLIBCXX__)
-    // Stream buffers of our own size: the standard ones read 8 KiB a call, which makes a large
-    // piped input cost many more system calls than its copying.
-    constexpr std::size_t buffer_size = std::size_t{1} << 16U;
-    __gnu_cxx::stdio_filebuf<char> input_buffer(0, std::ios::in, buffer_size);
-    __gnu_cxx::stdio_filebuf<char> output_buffer(1, std::ios::out, buffer_size);
-    std::istream input(&input_buffer);
-    std::ostream output(&output_buffer);
-    return run_command_loop(input, output, std::cerr);
+namespace {
+
+// The C runtime's descriptors 0 to 2. On Windows they stay in text mode, so a CR LF read is a
+// line feed, a line feed written is CR LF, and Ctrl-Z ends input from the console.
+#if defined(_WIN32)
+long read_descriptor(int descriptor, char* bytes, std::size_t capacity) {
+    return _read(descriptor, bytes, static_cast<unsigned>(capacity < INT_MAX ? capacity : INT_MAX));
+}
+long write_descriptor(int descriptor, const char* bytes, std::size_t size) {
+    return _write(descriptor, bytes, static_cast<unsigned>(size < INT_MAX ? size : INT_MAX));
+}
 #else
-    // Unsynchronised streams get buffers of their own, which the console readers and writer
-    // take from and hand to in bulk.
-    std::ios::sync_with_stdio(false);
-    return run_command_loop(std::cin, std::cout, std::cerr);
+long read_descriptor(int descriptor, char* bytes, std::size_t capacity) {
+    return ::read(descriptor, bytes, capacity < SSIZE_MAX ? capacity : SSIZE_MAX);
+}
+long write_descriptor(int descriptor, const char* bytes, std::size_t size) {
+    return ::write(descriptor, bytes, size < SSIZE_MAX ? size : SSIZE_MAX);
+}
 #endif
+
+// Calls `transfer` until it is not interrupted by a signal, and says what it moved.
+template <class Call>
+Transfer transfer_retrying(Call transfer) {
+    for (;;) {
+        const long count = transfer();
+        if (count >= 0) {
+            return {static_cast<std::size_t>(count), {}};
+        }
+        if (errno != EINTR) {
+            return {0, std::error_code(errno, std::generic_category())};
+        }
+    }
+}
+
+class DescriptorSource final : public ByteSource {
+public:
+    explicit DescriptorSource(int descriptor) : descriptor_(descriptor) {}
+
+    Transfer read(char* bytes, std::size_t capacity) override {
+        return transfer_retrying([&] { return read_descriptor(descriptor_, bytes, capacity); });
+    }
+
+private:
+    int descriptor_;
+};
+
+class DescriptorSink final : public ByteSink {
+public:
+    explicit DescriptorSink(int descriptor) : descriptor_(descriptor) {}
+
+    Transfer write(const char* bytes, std::size_t size) override {
+        return transfer_retrying([&] { return write_descriptor(descriptor_, bytes, size); });
+    }
+
+private:
+    int descriptor_;
+};
+
+}  // namespace
+
+int run_command_loop() {
+    DescriptorSource input(0);
+    DescriptorSink output(1);
+    DescriptorSink errors(2);
+    return run_command_loop(input, output, errors);
 }
 
 }  // namespace qvx
