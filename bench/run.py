@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Times qvx against basenc (GNU coreutils) on large piped inputs and reports peak memory.
 
-Builds the release program, makes its own inputs, and runs whole processes, alternating qvx
-with its peer so that a noisy machine slows both alike. Usage: python3 bench/run.py [--runs N]
+Builds the release program (or takes one built another way), makes its own inputs, and runs
+whole processes, alternating qvx with its peer and with cat, the floor of any program that
+reads and writes the same bytes, so that a noisy machine slows all alike.
+Usage: python3 bench/run.py [--runs N] [--program PATH | --preset NAME]
 """
 import argparse
 import os
@@ -27,6 +29,14 @@ def build(build_dir):
                     "-DQVX_BUILD_TESTS=OFF"], check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", build_dir, "-j2"], check=True, stdout=subprocess.DEVNULL)
     return os.path.join(build_dir, "qvx")
+
+
+def build_preset(preset):
+    """Builds the program of one of the project's CMake presets, in its own build folder."""
+    subprocess.run(["cmake", "--preset", preset], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", "--preset", preset, "--target", "qvx"], cwd=ROOT,
+                   check=True, stdout=subprocess.DEVNULL)
+    return os.path.join(ROOT, f"build-{preset}", "qvx")
 
 
 def make_text(size, seed):
@@ -57,25 +67,30 @@ def run(command, input_path, memory_path):
         return seconds, int(report.read().split()[-1])
 
 
-def compare(name, ours, peer, runs, memory_path):
-    """Alternates the two commands `runs` times; returns the medians and peak memories."""
-    times = {"qvx": [], "peer": []}
-    memory = {"qvx": 0, "peer": 0}
+def compare(name, ours, peer, floor, runs, memory_path):
+    """Alternates the three commands `runs` times; returns the medians and peak memories."""
+    contenders = (("qvx", ours), ("peer", peer), ("cat", floor))
+    times = {who: [] for who, _ in contenders}
+    memory = {who: 0 for who, _ in contenders}
     for _ in range(runs):
-        for who, (command, path) in (("qvx", ours), ("peer", peer)):
+        for who, (command, path) in contenders:
             seconds, kib = run(command, path, memory_path)
             times[who].append(seconds)
             memory[who] = max(memory[who], kib)
     median = {who: statistics.median(values) for who, values in times.items()}
     print(f"{name:8} qvx {median['qvx'] * 1000:7.1f} ms {memory['qvx'] / 1024:6.1f} MiB | "
-          f"{' '.join(peer[0]):28} {median['peer'] * 1000:7.1f} ms {memory['peer'] / 1024:6.1f} MiB"
-          f" | ratio {median['qvx'] / median['peer']:.2f}")
+          f"{' '.join(peer[0]):24} {median['peer'] * 1000:7.1f} ms {memory['peer'] / 1024:5.1f} MiB"
+          f" | {median['qvx'] / median['peer']:.2f} of basenc"
+          f" | cat {median['cat'] * 1000:6.1f} ms, qvx {median['qvx'] / median['cat']:.1f}x cat")
     return median, memory
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=9, help="runs of each command (default 9)")
+    which = parser.add_mutually_exclusive_group()
+    which.add_argument("--program", help="time this qvx program instead of building one")
+    which.add_argument("--preset", help="build and time the program of this CMake preset")
     args = parser.parse_args()
     if shutil.which("basenc") is None:
         sys.exit("basenc (GNU coreutils 8.31 or later) is needed as the peer")
@@ -84,9 +99,16 @@ def main():
 
     work = tempfile.mkdtemp(prefix="qvx-bench-")
     try:
-        qvx = build(os.path.join(work, "build"))
+        if args.program:
+            qvx = os.path.abspath(args.program)
+        elif args.preset:
+            qvx = build_preset(args.preset)
+        else:
+            qvx = build(os.path.join(work, "build"))
+        print(f"program: {qvx}")
         paths = {name: os.path.join(work, name) for name in
-                 ("text", "encrypt.in", "encrypt64.in", "decrypt.in", "base2", "memory")}
+                 ("text", "encrypt.in", "encrypt.out", "encrypt64.in", "decrypt.in", "base2",
+                  "memory")}
         text = make_text(16 * MIB, 1)
         with open(paths["text"], "wb") as out:
             out.write(text)
@@ -98,6 +120,8 @@ def main():
         # The row that encrypt prints for the text, and the same text in basenc's 8-digit form.
         encrypted = subprocess.run([qvx], stdin=open(paths["encrypt.in"], "rb"),
                                    capture_output=True, check=True).stdout
+        with open(paths["encrypt.out"], "wb") as out:
+            out.write(encrypted)
         row = encrypted.split(b"text word: ", 1)[1].split(b"\n", 1)[0]
         with open(paths["decrypt.in"], "wb") as out:
             out.write(b"decrypt\n" + row + b"\n+ 3\nexit\n")
@@ -112,20 +136,23 @@ def main():
         numbers = len(text)
         print(f"16 MiB text of {numbers} bytes; encrypted row {len(row) / MIB:.1f} MiB; "
               f"{args.runs} runs each, medians")
+        # The floor of each command is cat of its larger side: encrypt's output, decrypt's input.
         enc, enc_mem = compare("encrypt", ([qvx], paths["encrypt.in"]),
-                               (["basenc", "--base2msbf", "-w0"], paths["text"]), args.runs, paths["memory"])
+                               (["basenc", "--base2msbf", "-w0"], paths["text"]),
+                               (["cat"], paths["encrypt.out"]), args.runs, paths["memory"])
         dec, dec_mem = compare("decrypt", ([qvx], paths["decrypt.in"]),
-                               (["basenc", "-d", "--base2msbf"], paths["base2"]), args.runs, paths["memory"])
+                               (["basenc", "-d", "--base2msbf"], paths["base2"]),
+                               (["cat"], paths["decrypt.in"]), args.runs, paths["memory"])
         _, big_kib = run([qvx], paths["encrypt64.in"], paths["memory"])
         print(f"encrypt of a 64 MiB line: peak {big_kib / 1024:.1f} MiB "
               f"(16 MiB line: {enc_mem['qvx'] / 1024:.1f} MiB)")
 
-        decrypt_limit = 1.5 * numbers / 1024 + 16 * 1024
+        decrypt_limit = numbers / 1024 + 8 * 1024
         targets = [
             ("encrypt at most 2/3 of basenc's time", enc["qvx"] <= enc["peer"] * 2 / 3),
-            ("decrypt no slower than basenc -d", dec["qvx"] <= dec["peer"]),
+            ("decrypt at most 1/2 of basenc -d's time", dec["qvx"] <= dec["peer"] / 2),
             ("encrypt memory flat from 16 to 64 MiB", abs(big_kib - enc_mem["qvx"]) <= 4 * 1024),
-            ("decrypt memory under 1.5 B a number + 16 MiB", dec_mem["qvx"] < decrypt_limit),
+            ("decrypt memory at most 1 B a number + 8 MiB", dec_mem["qvx"] <= decrypt_limit),
         ]
         for what, met in targets:
             print(f"{'meets' if met else 'MISSES':6} {what}")

@@ -1,8 +1,12 @@
-// Tests that rows of binary numbers of every shape read back as the codec reads each number.
+// Tests that rows of binary numbers of every shape read back as the codec reads each number,
+// whichever step the row reader takes.
+#include "cipher/number_row.hpp"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "cipher/binary_digits.hpp"
 #include "session.hpp"
@@ -10,15 +14,30 @@
 namespace qvx::testing {
 namespace {
 
-// A row of random numbers made of digits and other bytes, between runs of blanks, and what
-// decrypt with an amount of 0 must write for it: the low byte of each number's value.
+// A row of random numbers between runs of blanks, and the low byte of each number's value.
 struct Row {
     std::string typed;
     std::string bytes;
 };
 
+// Any byte that is not whitespace is a digit. Half of them are '0' and '1'; the rest are drawn
+// from every other byte, which covers the neighbours of the blanks (0x08, 0x0E), high bytes
+// whose low seven bits look like '1' or a blank (0xB1, 0x89, 0xA0), NUL and '!'.
+std::vector<char> digit_bytes() {
+    std::vector<char> digits;
+    for (int value = 0; value < 256; ++value) {
+        const auto c = static_cast<char>(value);
+        if (!is_space(c)) {
+            digits.push_back(c);
+        }
+    }
+    digits.insert(digits.end(), digits.size(), '1');
+    digits.insert(digits.end(), digits.size() / 2, '0');
+    return digits;
+}
+
 Row random_row(std::mt19937& random, std::size_t numbers) {
-    static constexpr char digits[] = {'0', '1', '1', '0', '1', '0', 'x', '2', '\x80', '\xB1', '\0'};
+    static const std::vector<char> digits = digit_bytes();
     static constexpr char blanks[] = {' ', ' ', ' ', '\t', '\r', '\v', '\f'};
     auto pick = [&](const auto& from) {
         return from[std::uniform_int_distribution<std::size_t>(0, std::size(from) - 1)(random)];
@@ -26,25 +45,116 @@ Row random_row(std::mt19937& random, std::size_t numbers) {
     std::uniform_int_distribution<int> length(1, 12);
     std::uniform_int_distribution<int> blank_run(1, 3);
     Row row;
-    for (int blank = blank_run(random) - 1; blank > 0; --blank) {
-        row.typed += pick(blanks);
-    }
     for (std::size_t n = 0; n < numbers; ++n) {
         std::string number;
-        for (int digit = n % 97 == 0 ? 70 : length(random); digit > 0; --digit) {
+        for (int digit = n % 37 == 5 ? 70 : length(random); digit > 0; --digit) {
             number += pick(digits);
         }
         row.typed += number;
         row.bytes += static_cast<char>(from_binary_digits(number) & 0xFFU);
-        for (int blank = blank_run(random); blank > 0; --blank) {
-            row.typed += pick(blanks);
+        if (n + 1 < numbers || blank_run(random) == 1) {
+            for (int blank = blank_run(random); blank > 0; --blank) {
+                row.typed += pick(blanks);
+            }
         }
     }
     return row;
 }
 
-TEST(NumberRowTest, ReadsEveryNumberAsTheCodecDoes) {
+struct RowRead {
+    std::string bytes;  // one a number
+    std::string rest;   // the input left unread
+};
+
+RowRead read_row(std::string_view typed, RowStep step, Feed feed, std::size_t buffer_size) {
+    StringSource source(typed, feed);
+    StringSink screen;
+    ConsoleOutput out(screen);
+    ConsoleInput in(source, out, buffer_size);
+    ValueList values;
+    RowRead read;
+    if (!read_number_row(in, values, step)) {
+        read.rest = "(no row)";
+        return read;
+    }
+    values.for_each_stretch([&](std::span<const std::uint8_t> stretch) {
+        read.bytes.append(stretch.begin(), stretch.end());
+    });
+    for (std::string_view at_hand = in.available(); !at_hand.empty(); at_hand = in.available()) {
+        read.rest += at_hand;
+        in.consume(at_hand.size());
+    }
+    return read;
+}
+
+std::vector<RowStep> compiled_steps() {
+    std::vector<RowStep> steps = {RowStep::byte, RowStep::word};
+    if (has_vector_step) {
+        steps.push_back(RowStep::vector);
+    }
+    return steps;
+}
+
+const char* name_of(RowStep step) {
+    switch (step) {
+    case RowStep::byte:
+        return "byte";
+    case RowStep::word:
+        return "word";
+    case RowStep::vector:
+        return "vector";
+    }
+    return "?";
+}
+
+TEST(NumberRowTest, EveryStepReadsEveryNumberAsTheCodecDoes) {
     std::mt19937 random(20261215);
+    const struct {
+        Feed feed;
+        std::size_t buffer_size;
+    } reads[] = {{Feed::whole, 1}, {Feed::whole, 61}, {Feed::whole, 4096}, {Feed::trickle, 4096}};
+    for (const std::size_t numbers : {1U, 3U, 40U, 300U}) {
+        const Row row = random_row(random, numbers);
+        // A first number of 0 to 32 zero digits moves the rest to every place of a 16- and a
+        // 32-byte step, so its numbers, blanks and line feed meet every edge.
+        for (std::size_t shift = 0; shift <= 32; ++shift) {
+            const std::string lead = shift == 0 ? "" : std::string(shift, '0') + " ";
+            const std::string bytes = (shift == 0 ? "" : std::string(1, '\0')) + row.bytes;
+            for (const RowStep step : compiled_steps()) {
+                for (const auto& read : reads) {
+                    const RowRead line = read_row(lead + row.typed + "\n+ 0\n", step, read.feed,
+                                                  read.buffer_size);
+                    ASSERT_EQ(line.bytes, bytes) << name_of(step) << ", " << numbers
+                                                 << " numbers, shift " << shift << ", buffer "
+                                                 << read.buffer_size;
+                    ASSERT_EQ(line.rest, "\n+ 0\n") << name_of(step);
+                    const RowRead last = read_row(lead + row.typed, step, read.feed,
+                                                  read.buffer_size);
+                    ASSERT_EQ(last.bytes, bytes) << name_of(step) << " at the end of input";
+                }
+            }
+        }
+    }
+}
+
+TEST(NumberRowTest, EveryStepReadsTheDensestRow) {
+    // One-digit numbers, two bytes each: the most numbers a read can hold, over many reads and
+    // several blocks of the value list.
+    constexpr std::size_t numbers = 3 * ValueList::max_block_size / 2;
+    std::string typed;
+    for (std::size_t n = 0; n < numbers; ++n) {
+        typed += "1 ";
+    }
+    typed += "\nrest";
+    for (const RowStep step : compiled_steps()) {
+        const RowRead read = read_row(typed, step, Feed::whole, console_buffer_size);
+        EXPECT_EQ(read.bytes, std::string(numbers, '\x01')) << name_of(step);
+        EXPECT_EQ(read.rest, "\nrest") << name_of(step);
+    }
+}
+
+TEST(NumberRowTest, DecryptReadsRandomRows) {
+    std::mt19937 random(20261216);
     for (const std::size_t numbers : {1U, 2U, 7U, 100U, 30000U}) {
         const Row row = random_row(random, numbers);
         for (const Feed feed : {Feed::whole, Feed::trickle}) {

@@ -7,7 +7,11 @@
 #include <cstring>
 #include <string_view>
 
-#include "cipher/binary_digits.hpp"
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#elif defined(__aarch64__) && defined(__ARM_NEON)
+#include <arm_neon.h>
+#endif
 
 namespace qvx {
 
@@ -19,8 +23,8 @@ std::uint8_t* ValueList::room(std::size_t count) {
         const std::size_t size = std::max(count, next_block_size_);
         next_block_size_ = std::min(next_block_size_ * 2, max_block_size);
         // Left uninitialised: only the values written into it are ever read.
-        Block& block =
-            blocks_.emplace_back(Block{std::unique_ptr<std::uint8_t[]>(new std::uint8_t[size]), nullptr});
+        Block& block = blocks_.emplace_back(
+            Block{std::unique_ptr<std::uint8_t[]>(new std::uint8_t[size]), nullptr});
         next_ = block.bytes.get();
         end_ = next_ + size;
     }
@@ -29,57 +33,67 @@ std::uint8_t* ValueList::room(std::size_t count) {
 
 namespace {
 
-// What a byte is in a row: the value of a digit (0 or 1), a blank, or the line feed.
-constexpr std::uint8_t blank_byte = 2;
-constexpr std::uint8_t line_feed_byte = 3;
-constexpr std::array<std::uint8_t, 256> make_byte_kinds() {
-    std::array<std::uint8_t, 256> kinds{};
-    for (unsigned value = 0; value < kinds.size(); ++value) {
-        const auto c = static_cast<char>(value);
-        if (c == '\n') {
-            kinds[value] = line_feed_byte;
-        } else if (is_space(c)) {
-            kinds[value] = blank_byte;
-        } else {
-            kinds[value] = static_cast<std::uint8_t>(from_binary_digits({&c, 1}));
+// The bits of a byte in the opposite order.
+constexpr std::array<std::uint8_t, 256> make_reversed_bytes() {
+    std::array<std::uint8_t, 256> reversed{};
+    for (unsigned value = 0; value < reversed.size(); ++value) {
+        for (unsigned bit = 0; bit < 8; ++bit) {
+            reversed[value] |= static_cast<std::uint8_t>(((value >> bit) & 1U) << (7 - bit));
         }
     }
-    return kinds;
+    return reversed;
 }
-constexpr std::array<std::uint8_t, 256> byte_kinds = make_byte_kinds();
+constexpr std::array<std::uint8_t, 256> reversed_bytes = make_reversed_bytes();
 
-// The reader's state between bytes. Since only the last 8 digits of a number reach its value,
-// the digits are kept as a history of bits, the latest at bit 0, and a number's value is cut
-// from it when a blank ends the number.
-struct RowState {
-    std::uint64_t history = 0;   // one bit a byte read, 1 for a one digit
-    std::uint64_t position = 0;  // of the next byte, counted from the first number
-    std::uint64_t last_blank = static_cast<std::uint64_t>(-1);  // position of the last blank
-    std::uint8_t* next = nullptr;                               // where the next value goes
-
-    // A blank at `blank` ends the number before it, if there is one; `history` is shifted
-    // `shift` bits past that number's last digit.
-    void end_number(std::uint64_t blank, unsigned shift) {
-        const std::uint64_t length = blank - last_blank - 1;
-        if (length != 0) {
-            const unsigned kept = static_cast<unsigned>(std::min<std::uint64_t>(length, 8));
-            *next++ = static_cast<std::uint8_t>((history >> shift) & (0xFFU >> (8 - kept)));
-        }
-        last_blank = blank;
+// For 8 bytes with a bit set where a byte is a blank: the bits above the highest blank.
+constexpr std::array<std::uint8_t, 256> make_after_last_blank() {
+    std::array<std::uint8_t, 256> after{};
+    for (unsigned blanks = 0; blanks < after.size(); ++blanks) {
+        after[blanks] = static_cast<std::uint8_t>(0xFFU << std::bit_width(blanks));
     }
+    return after;
+}
+constexpr std::array<std::uint8_t, 256> after_last_blank = make_after_last_blank();
+
+// The reader's state between steps. Only the last 8 digits of a number reach its value, so the
+// last 64 bytes are kept as two masks, the latest byte at bit 63: where they were '1' and where
+// they were blanks. When a blank ends a number, the number's last 8 digits are cut from them.
+struct RowState {
+    std::uint64_t ones = 0;
+    // The row starts as if after a blank, so its first number needs no special case.
+    std::uint64_t blanks = ~std::uint64_t{0};
+    std::uint8_t* next = nullptr;  // where the next value goes
+
+    // Takes `count` bytes (1 to 32, no line feed among them), given as masks whose bit k stands
+    // for byte k: `one_mask` where the byte is '1', `blank_mask` where it is a blank.
+    void take(std::uint32_t one_mask, std::uint32_t blank_mask, unsigned count) {
+        const auto blank_before = static_cast<std::uint32_t>(blanks >> 63U);
+        ones = (ones >> count) | (std::uint64_t{one_mask} << (64 - count));
+        blanks = (blanks >> count) | (std::uint64_t{blank_mask} << (64 - count));
+        // A number ends at a blank right after a digit.
+        std::uint32_t ends = blank_mask & ~((blank_mask << 1U) | blank_before);
+        // The 8 bytes before byte k start at bit `first + k` of the masks.
+        const unsigned first = 64 - count - 8;
+        for (; ends != 0; ends &= ends - 1) {
+            const unsigned window = first + static_cast<unsigned>(std::countr_zero(ends));
+            const auto digits = static_cast<std::uint8_t>(ones >> window);
+            const auto stops = static_cast<std::uint8_t>(blanks >> window);
+            *next++ = reversed_bytes[digits & after_last_blank[stops]];
+        }
+    }
+
+    // Ends the row: the number before it, if any, is complete.
+    void end_row() { take(0, 1, 1); }
 };
 
 // Takes one byte; true when it is the line feed that ends the row.
 bool take_byte(RowState& state, char byte) {
-    const std::uint8_t kind = byte_kinds[static_cast<unsigned char>(byte)];
-    if (kind < blank_byte) {
-        state.history = (state.history << 1U) | kind;
-    } else {
-        state.end_number(state.position, 0);
-        state.history <<= 1U;
+    if (byte == '\n') {
+        state.end_row();
+        return true;
     }
-    ++state.position;
-    return kind == line_feed_byte;
+    state.take(byte == '1' ? 1U : 0U, is_space(byte) ? 1U : 0U, 1);
+    return false;
 }
 
 // Masks with the high bit of every byte of a 64-bit word set where a byte has some property.
@@ -99,12 +113,9 @@ constexpr std::uint64_t space_bytes(std::uint64_t word) {
     return ((from_tab & ~past_cr) | space) & ~word;
 }
 
-// Gathers the high bits of a word's bytes into 8 bits: byte k to bit k, or reversed to bit 7-k.
-constexpr unsigned gather(std::uint64_t mask) {
-    return static_cast<unsigned>(((mask >> 7U) * 0x0102040810204080U) >> 56U);
-}
-constexpr unsigned gather_reversed(std::uint64_t mask) {
-    return static_cast<unsigned>(((mask >> 7U) * 0x8040201008040201U) >> 56U);
+// Gathers the high bits of a word's bytes into 8 bits, byte k to bit k.
+constexpr std::uint32_t gather(std::uint64_t mask) {
+    return static_cast<std::uint32_t>(((mask >> 7U) * 0x0102040810204080U) >> 56U);
 }
 
 // Takes eight bytes at once when none is a line feed; false when one is, and nothing was taken.
@@ -114,46 +125,124 @@ bool take_word(RowState& state, const char* bytes) {
     if (zero_bytes(word ^ ('\n' * ones_bytes)) != 0) {
         return false;
     }
-    state.history = (state.history << 8U) | gather_reversed(zero_bytes(word ^ ('1' * ones_bytes)));
-    for (unsigned blanks = gather(space_bytes(word)); blanks != 0; blanks &= blanks - 1) {
-        const auto at = static_cast<unsigned>(std::countr_zero(blanks));
-        state.end_number(state.position + at, 8 - at);
-    }
-    state.position += 8;
+    state.take(gather(zero_bytes(word ^ ('1' * ones_bytes))), gather(space_bytes(word)), 8);
     return true;
+}
+
+#if defined(__SSE2__)
+
+// Bit k set where byte k of `bytes` is '1', a blank or a line feed (blanks include it).
+struct ByteMasks {
+    std::uint32_t ones;
+    std::uint32_t blanks;
+    std::uint32_t line_feeds;
+};
+
+ByteMasks classify_16(const char* bytes) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    // Signed compares: bytes from 0x80 up are negative, so never in 0x09 to 0x0D.
+    const __m128i tab_to_cr = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(0x08)),
+                                            _mm_cmplt_epi8(v, _mm_set1_epi8(0x0E)));
+    const __m128i blank = _mm_or_si128(tab_to_cr, _mm_cmpeq_epi8(v, _mm_set1_epi8(' ')));
+    return {static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('1')))),
+            static_cast<std::uint32_t>(_mm_movemask_epi8(blank)),
+            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))))};
+}
+
+#elif defined(__aarch64__) && defined(__ARM_NEON)
+
+struct ByteMasks {
+    std::uint32_t ones;
+    std::uint32_t blanks;
+    std::uint32_t line_feeds;
+};
+
+// Bit k of the result for lane k of a compare result (0xFF or 0).
+std::uint32_t lane_bits(uint8x16_t lanes) {
+    static constexpr std::uint8_t weights[16] = {1, 2, 4, 8, 16, 32, 64, 128,
+                                                 1, 2, 4, 8, 16, 32, 64, 128};
+    const uint8x16_t bits = vandq_u8(lanes, vld1q_u8(weights));
+    return static_cast<std::uint32_t>(vaddv_u8(vget_low_u8(bits))) |
+           (static_cast<std::uint32_t>(vaddv_u8(vget_high_u8(bits))) << 8U);
+}
+
+ByteMasks classify_16(const char* bytes) {
+    const uint8x16_t v = vld1q_u8(reinterpret_cast<const std::uint8_t*>(bytes));
+    // Unsigned: byte - 9 is below 5 only for 0x09 to 0x0D.
+    const uint8x16_t tab_to_cr = vcltq_u8(vsubq_u8(v, vdupq_n_u8(0x09)), vdupq_n_u8(5));
+    const uint8x16_t blank = vorrq_u8(tab_to_cr, vceqq_u8(v, vdupq_n_u8(' ')));
+    return {lane_bits(vceqq_u8(v, vdupq_n_u8('1'))), lane_bits(blank),
+            lane_bits(vceqq_u8(v, vdupq_n_u8('\n')))};
+}
+
+#endif
+
+#if defined(__SSE2__) || (defined(__aarch64__) && defined(__ARM_NEON))
+
+// Takes 32 bytes at once when none is a line feed; false when one is, and nothing was taken.
+bool take_vector(RowState& state, const char* bytes) {
+    const ByteMasks low = classify_16(bytes);
+    const ByteMasks high = classify_16(bytes + 16);
+    if ((low.line_feeds | high.line_feeds) != 0) {
+        return false;
+    }
+    state.take(low.ones | (high.ones << 16U), low.blanks | (high.blanks << 16U), 32);
+    return true;
+}
+
+#endif
+
+// Takes the bytes of `at_hand` in steps of up to `widest` until the line feed that ends the
+// row; returns how many bytes it took before that line feed, or all of them.
+std::size_t take_bytes(RowState& state, std::string_view at_hand, RowStep widest, bool& row_ended) {
+    std::size_t taken = 0;
+#if defined(__SSE2__) || (defined(__aarch64__) && defined(__ARM_NEON))
+    if (widest == RowStep::vector) {
+        while (at_hand.size() - taken >= 32 && take_vector(state, at_hand.data() + taken)) {
+            taken += 32;
+        }
+    }
+#endif
+    if constexpr (std::endian::native == std::endian::little) {
+        if (widest != RowStep::byte) {
+            while (at_hand.size() - taken >= 8 && take_word(state, at_hand.data() + taken)) {
+                taken += 8;
+            }
+        }
+    }
+    for (; taken < at_hand.size(); ++taken) {
+        if (take_byte(state, at_hand[taken])) {
+            row_ended = true;
+            return taken;
+        }
+    }
+    return taken;
 }
 
 }  // namespace
 
-bool read_number_row(ConsoleInput& in, ValueList& values) {
+bool read_number_row(ConsoleInput& in, ValueList& values, RowStep widest) {
     if (!skip_whitespace(in)) {
         return false;
     }
     RowState state;
     for (std::string_view at_hand = in.available(); !at_hand.empty(); at_hand = in.available()) {
-        // A number ends at a blank after a digit, so there are at most half as many as bytes.
+        // A number ends at a blank after a digit, so a stretch of n bytes ends at most n / 2 + 1
+        // numbers (the first byte may end one begun before it).
         state.next = values.room(at_hand.size() / 2 + 1);
         std::uint8_t* const first = state.next;
-        std::size_t taken = 0;
-        if constexpr (std::endian::native == std::endian::little) {
-            while (at_hand.size() - taken >= 8 && take_word(state, at_hand.data() + taken)) {
-                taken += 8;
-            }
-        }
-        for (; taken < at_hand.size(); ++taken) {
-            if (take_byte(state, at_hand[taken])) {
-                values.commit(static_cast<std::size_t>(state.next - first));
-                // The line feed stays for whoever reads the rest of the line.
-                in.consume(taken);
-                return true;
-            }
-        }
+        bool row_ended = false;
+        const std::size_t taken = take_bytes(state, at_hand, widest, row_ended);
         values.commit(static_cast<std::size_t>(state.next - first));
-        in.consume(at_hand.size());
+        // The line feed stays for whoever reads the rest of the line.
+        in.consume(taken);
+        if (row_ended) {
+            return true;
+        }
     }
     state.next = values.room(1);
     std::uint8_t* const first = state.next;
-    state.end_number(state.position, 0);
+    state.end_row();
     values.commit(static_cast<std::size_t>(state.next - first));
     return true;
 }

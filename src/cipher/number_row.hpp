@@ -45,10 +45,27 @@ private:
     std::size_t next_block_size_ = first_block_size;
 };
 
+// How many bytes of a row the reader looks at in one step. Every way gives the same values;
+// the wider ones exist only for speed.
+enum class RowStep {
+    byte,    // one byte at a time
+    word,    // eight bytes in a 64-bit word, on little-endian machines
+    vector,  // 32 bytes in vector registers: SSE2 on x86-64, NEON on 64-bit ARM
+};
+
+#if defined(__SSE2__) || (defined(__aarch64__) && defined(__ARM_NEON))
+inline constexpr bool has_vector_step = true;
+#else
+inline constexpr bool has_vector_step = false;
+#endif
+
+// The widest step this build has, which the program uses.
+inline constexpr RowStep widest_row_step = has_vector_step ? RowStep::vector : RowStep::word;
+
 // Reads the binary numbers of one line, each as the low 8 bits of its value. The first number
 // may follow empty lines; after it, the list ends at the line feed, which stays unread, or at
 // the end of input. Numbers are separated by whitespace other than the line feed. False when
-// the input ends before a number.
-bool read_number_row(ConsoleInput& in, ValueList& values);
+// the input ends before a number. `widest` bounds the step, so tests can check each one.
+bool read_number_row(ConsoleInput& in, ValueList& values, RowStep widest = widest_row_step);
 
 }  // namespace qvx
