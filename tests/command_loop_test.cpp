@@ -1,12 +1,12 @@
 // Tests of the dialogue around the commands: banner, command words, reminders and farewell.
+#include "console/command_loop.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 #include <system_error>
-
-#include "console/command_loop.hpp"
 
 #include "expect_session.hpp"
 #include "session.hpp"
@@ -69,7 +69,8 @@ TEST(CommandLoopTest, AnswersBeforeWaitingForMore) {
         std::string answer;
     } cases[] = {
         {"a word", "hello\n", banner + reminder},
-        {"a text", "encrypt\n+ 3\nhi\n", banner + key_prompt + text_prompt + "1101011 1101100 \n" + reminder},
+        {"a text", "encrypt\n+ 3\nhi\n",
+         banner + key_prompt + text_prompt + "1101011 1101100 \n" + reminder},
         {"an empty text after the key's line", "encrypt\n+ 3\n\n",
          banner + key_prompt + text_prompt + "\n" + reminder},
         {"a row and its key", "decrypt\n1 \n+ 0\n",

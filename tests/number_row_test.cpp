@@ -122,14 +122,14 @@ TEST(NumberRowTest, EveryStepReadsEveryNumberAsTheCodecDoes) {
             const std::string bytes = (shift == 0 ? "" : std::string(1, '\0')) + row.bytes;
             for (const RowStep step : compiled_steps()) {
                 for (const auto& read : reads) {
-                    const RowRead line = read_row(lead + row.typed + "\n+ 0\n", step, read.feed,
-                                                  read.buffer_size);
-                    ASSERT_EQ(line.bytes, bytes) << name_of(step) << ", " << numbers
-                                                 << " numbers, shift " << shift << ", buffer "
-                                                 << read.buffer_size;
+                    const RowRead line =
+                        read_row(lead + row.typed + "\n+ 0\n", step, read.feed, read.buffer_size);
+                    ASSERT_EQ(line.bytes, bytes)
+                        << name_of(step) << ", " << numbers << " numbers, shift " << shift
+                        << ", buffer " << read.buffer_size;
                     ASSERT_EQ(line.rest, "\n+ 0\n") << name_of(step);
-                    const RowRead last = read_row(lead + row.typed, step, read.feed,
-                                                  read.buffer_size);
+                    const RowRead last =
+                        read_row(lead + row.typed, step, read.feed, read.buffer_size);
                     ASSERT_EQ(last.bytes, bytes) << name_of(step) << " at the end of input";
                 }
             }

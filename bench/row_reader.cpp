@@ -1,0 +1,86 @@
+// Micro-benchmark of the row reader alone: bytes of typed binary numbers read per second, for
+// each step the build has, on rows of short, eight-digit and long numbers.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <random>
+#include <string>
+
+#include "cipher/number_row.hpp"
+#include "console/byte_stream.hpp"
+#include "console/console_input.hpp"
+#include "console/console_output.hpp"
+
+namespace {
+
+// Hands out a row as a file would: as much as the buffer takes.
+class RowSource final : public qvx::ByteSource {
+public:
+    explicit RowSource(const std::string& bytes) : bytes_(bytes) {}
+
+    qvx::Transfer read(char* bytes, std::size_t capacity) override {
+        const std::size_t count = std::min(capacity, bytes_.size() - position_);
+        std::copy_n(bytes_.data() + position_, count, bytes);
+        position_ += count;
+        return {count, {}};
+    }
+
+private:
+    const std::string& bytes_;
+    std::size_t position_ = 0;
+};
+
+class NullSink final : public qvx::ByteSink {
+public:
+    qvx::Transfer write(const char* /*bytes*/, std::size_t size) override { return {size, {}}; }
+};
+
+// About 16 MiB of numbers of `min_digits` to `max_digits` random binary digits, one space
+// after each, then the line feed that ends the row.
+std::string make_row(int min_digits, int max_digits) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> length(min_digits, max_digits);
+    std::bernoulli_distribution one(0.5);
+    std::string row;
+    while (row.size() < (std::size_t{16} << 20U)) {
+        for (int digit = length(random); digit > 0; --digit) {
+            row += one(random) ? '1' : '0';
+        }
+        row += ' ';
+    }
+    row += '\n';
+    return row;
+}
+
+void read_row(benchmark::State& state, int min_digits, int max_digits) {
+    const auto step = static_cast<qvx::RowStep>(state.range(0));
+    if (step == qvx::RowStep::vector && !qvx::has_vector_step) {
+        state.SkipWithError("this build has no vector step");
+        return;
+    }
+    const std::string row = make_row(min_digits, max_digits);
+    for (auto _ : state) {
+        RowSource source(row);
+        NullSink screen;
+        qvx::ConsoleOutput out(screen);
+        qvx::ConsoleInput in(source, out);
+        qvx::ValueList values;
+        benchmark::DoNotOptimize(qvx::read_number_row(in, values, step));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(row.size()));
+}
+
+void steps(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("step")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+// step: 0 byte, 1 word, 2 vector.
+BENCHMARK_CAPTURE(read_row, short_numbers, 1, 3)->Apply(steps);
+BENCHMARK_CAPTURE(read_row, eight_digits, 8, 8)->Apply(steps);
+BENCHMARK_CAPTURE(read_row, long_numbers, 30, 60)->Apply(steps);
+
+BENCHMARK_MAIN();
