@@ -129,7 +129,7 @@ bool take_word(RowState& state, const char* bytes) {
     return true;
 }
 
-#if defined(__SSE2__)
+#if defined(QVX_HAS_VECTOR_STEP)
 
 // Bit k set where byte k of `bytes` is '1', a blank or a line feed (blanks include it).
 struct ByteMasks {
@@ -137,6 +137,10 @@ struct ByteMasks {
     std::uint32_t blanks;
     std::uint32_t line_feeds;
 };
+
+#endif
+
+#if defined(__SSE2__)
 
 ByteMasks classify_16(const char* bytes) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
@@ -150,12 +154,6 @@ ByteMasks classify_16(const char* bytes) {
 }
 
 #elif defined(__aarch64__) && defined(__ARM_NEON)
-
-struct ByteMasks {
-    std::uint32_t ones;
-    std::uint32_t blanks;
-    std::uint32_t line_feeds;
-};
 
 // Bit k of the result for lane k of a compare result (0xFF or 0).
 std::uint32_t lane_bits(uint8x16_t lanes) {
@@ -177,7 +175,7 @@ ByteMasks classify_16(const char* bytes) {
 
 #endif
 
-#if defined(__SSE2__) || (defined(__aarch64__) && defined(__ARM_NEON))
+#if defined(QVX_HAS_VECTOR_STEP)
 
 // Takes 32 bytes at once when none is a line feed; false when one is, and nothing was taken.
 bool take_vector(RowState& state, const char* bytes) {
@@ -196,7 +194,7 @@ bool take_vector(RowState& state, const char* bytes) {
 // row; returns how many bytes it took before that line feed, or all of them.
 std::size_t take_bytes(RowState& state, std::string_view at_hand, RowStep widest, bool& row_ended) {
     std::size_t taken = 0;
-#if defined(__SSE2__) || (defined(__aarch64__) && defined(__ARM_NEON))
+#if defined(QVX_HAS_VECTOR_STEP)
     if (widest == RowStep::vector) {
         while (at_hand.size() - taken >= 32 && take_vector(state, at_hand.data() + taken)) {
             taken += 32;

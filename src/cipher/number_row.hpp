@@ -54,6 +54,7 @@ enum class RowStep {
 };
 
 #if defined(__SSE2__) || (defined(__aarch64__) && defined(__ARM_NEON))
+#define QVX_HAS_VECTOR_STEP 1
 inline constexpr bool has_vector_step = true;
 #else
 inline constexpr bool has_vector_step = false;
