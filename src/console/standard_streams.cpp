@@ -6,7 +6,12 @@
 #include <system_error>
 
 #include "console/byte_stream.hpp"
+#include "console/command_line.hpp"
 #include "console/command_loop.hpp"
+
+#if defined(QVX_LINE_EDITING)
+#include "console/line_editor.hpp"
+#endif
 
 #if defined(_WIN32)
 #include <io.h>
@@ -77,10 +82,21 @@ private:
 }  // namespace
 
 int run_command_loop() {
-    DescriptorSource input(0);
     DescriptorSink output(1);
     DescriptorSink errors(2);
+#if defined(QVX_LINE_EDITING)
+    if (const std::optional<int> status = run_command_loop_at_terminal(output, errors)) {
+        return *status;
+    }
+#endif
+    DescriptorSource input(0);
     return run_command_loop(input, output, errors);
+}
+
+std::optional<int> answer_arguments(std::span<const char* const> arguments) {
+    DescriptorSink output(1);
+    DescriptorSink errors(2);
+    return answer_arguments(arguments, output, errors);
 }
 
 }  // namespace qvx

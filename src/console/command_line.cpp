@@ -1,0 +1,54 @@
+// The command-line options: the program takes none but --help and --version.
+#include "console/command_line.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace qvx {
+
+namespace {
+
+constexpr std::string_view usage =
+    "Usage: qvx [--help | --version]\n"
+    "\n"
+    "An interactive console: type 'encrypt' to turn a line of text into a row of binary\n"
+    "numbers with a key (a sign and a whole number), 'decrypt' to turn such a row back into\n"
+    "text with the same key, and 'exit' to leave. It reads standard input and writes standard\n"
+    "output, and takes no arguments but these:\n"
+    "\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n"
+    "\n"
+    "The manual page tells the rest: man qvx\n";
+
+int answer(ByteSink& sink, ByteSink& errors, std::string_view text) {
+    if (const std::error_code error = write_all(sink, text); error) {
+        static_cast<void>(write_all(
+            errors, "qvx: cannot write to standard output: " + error.message() + "\n"));
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<int> answer_arguments(std::span<const char* const> arguments, ByteSink& output,
+                                    ByteSink& errors) {
+    if (arguments.empty()) {
+        return std::nullopt;
+    }
+    for (const std::string_view argument : arguments) {
+        if (argument != "--help" && argument != "--version") {
+            static_cast<void>(write_all(errors, "qvx: unrecognized option '" +
+                                                    std::string(argument) +
+                                                    "'\nTry 'qvx --help' for more information.\n"));
+            return 2;
+        }
+    }
+    if (std::string_view(arguments.front()) == "--help") {
+        return answer(output, errors, usage);
+    }
+    return answer(output, errors, "qvx " QVX_VERSION "\n");
+}
+
+}  // namespace qvx

@@ -1,0 +1,349 @@
+// The dialogue at a terminal: lines of any length, editing keys and a history of the lines
+// entered in this run, through libedit.
+#include "console/line_editor.hpp"
+
+#include <histedit.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "console/command_loop.hpp"
+#include "console/terminal_signals.hpp"
+
+namespace qvx {
+
+namespace {
+
+// Lines kept for Up and Down, in memory only: the texts may be secrets.
+constexpr int history_size = 100;
+
+// A prompt is written without a line end. At a terminal the editor shows it, and shows it again
+// whenever it redraws the line, so the open line of the output is held back and handed to the
+// editor as its prompt. Only a short one is held: a long open line is output on its way to a
+// line end, not a prompt.
+class PromptSink final : public ByteSink {
+public:
+    static constexpr std::size_t longest_prompt = 4096;
+
+    explicit PromptSink(ByteSink& screen) : screen_(screen) {}
+
+    Transfer write(const char* bytes, std::size_t size) override {
+        const std::string_view text(bytes, size);
+        const std::size_t line_end = text.rfind('\n');
+        const std::size_t open = line_end == std::string_view::npos ? 0 : line_end + 1;
+        if (open_line_.size() + size - open > longest_prompt) {
+            // Not a prompt: everything goes out now.
+            if (std::error_code error = flush(); error) {
+                return {0, error};
+            }
+            if (std::error_code error = write_all(screen_, text); error) {
+                return {0, error};
+            }
+            return {size, {}};
+        }
+        if (open != 0) {
+            if (std::error_code error = flush(); error) {
+                return {0, error};
+            }
+            if (std::error_code error = write_all(screen_, text.substr(0, open)); error) {
+                return {0, error};
+            }
+        }
+        open_line_.append(text.substr(open));
+        return {size, {}};
+    }
+
+    // The open line, which the caller now shows.
+    std::string take_open_line() { return std::exchange(open_line_, {}); }
+
+    std::error_code flush() { return write_all(screen_, take_open_line()); }
+
+private:
+    ByteSink& screen_;
+    std::string open_line_;
+};
+
+// Takes the character type from the environment, as a terminal's user has set it; where that is
+// plain ASCII (LANG=C, POSIX or unset), reads UTF-8, so that no byte from 0x80 up is lost.
+void choose_character_type() {
+    std::setlocale(LC_CTYPE, "");
+    const std::string_view codeset = nl_langinfo(CODESET);
+    if (codeset != "ANSI_X3.4-1968" && codeset != "US-ASCII" && codeset != "ASCII") {
+        return;
+    }
+    for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8", "UTF-8"}) {
+        if (std::setlocale(LC_CTYPE, name) != nullptr) {
+            return;
+        }
+    }
+}
+
+class LineEditor;
+
+LineEditor& editor_of(EditLine* editor) {
+    void* data = nullptr;
+    el_get(editor, EL_CLIENTDATA, &data);
+    return *static_cast<LineEditor*>(data);
+}
+
+int read_character(EditLine* editor, wchar_t* character);
+char* show_prompt(EditLine* editor);
+unsigned char end_or_delete(EditLine* editor, int key);
+
+struct EditorDeleter {
+    void operator()(EditLine* editor) const { el_end(editor); }
+};
+struct HistoryDeleter {
+    void operator()(History* entered) const { history_end(entered); }
+};
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Standard input at a terminal, a line at a time, through libedit. The terminal is read in bulk
+// into a buffer of ours, from which the editor takes one character at a time; what the editor
+// draws is collected in memory and sent to the terminal in one write whenever it waits for a
+// key, instead of one write a key, so a paste costs a write per read.
+class LineEditor final : public ByteSource {
+public:
+    LineEditor(PromptSink& prompts, ByteSink& screen) : prompts_(prompts), screen_(screen) {
+        drawn_file_.reset(open_memstream(&drawn_memory_, &drawn_size_));
+        // The editor's own complaints (an unknown terminal type) would change the dialogue.
+        quiet_.reset(std::fopen("/dev/null", "w"));
+        entered_.reset(history_init());
+        if (!drawn_file_ || !quiet_ || !entered_) {
+            return;
+        }
+        editor_.reset(el_init_fd("qvx", stdin, drawn_file_.get(), quiet_.get(), STDIN_FILENO,
+                                 STDOUT_FILENO, STDERR_FILENO));
+        if (!editor_) {
+            return;
+        }
+        EditLine* const editor = editor_.get();
+        HistEvent event{};
+        history(entered_.get(), &event, H_SETSIZE, history_size);
+        history(entered_.get(), &event, H_SETUNIQUE, 1);
+        el_set(editor, EL_CLIENTDATA, this);
+        el_set(editor, EL_EDITOR, "emacs");
+        el_set(editor, EL_HIST, history, entered_.get());
+        el_set(editor, EL_PROMPT, show_prompt);
+        el_set(editor, EL_GETCFN, read_character);
+        el_set(editor, EL_ADDFN, "qvx-end-or-delete",
+               "End the input on an empty line, else delete the character under the cursor",
+               end_or_delete);
+        el_set(editor, EL_BIND, "^D", "qvx-end-or-delete", nullptr);
+        // A tab is part of the text, not a request to complete it.
+        el_set(editor, EL_BIND, "^I", "ed-insert", nullptr);
+        // Between lines the terminal keeps the editor's one-key-at-a-time input without echo,
+        // so type-ahead and the rest of a paste wait whole in the kernel's queue: it is never
+        // put back in the canonical mode, which cuts a long line, until the editor ends.
+        ready_ = el_set(editor, EL_SETTY, "-x", "-icanon", "-echo", "-iexten", nullptr) == 0;
+    }
+
+    LineEditor(const LineEditor&) = delete;
+    LineEditor& operator=(const LineEditor&) = delete;
+
+    ~LineEditor() override {
+        // Puts the terminal back as it was; the editor's last words go out before it closes.
+        editor_.reset();
+        send_drawn();
+        // Closing the stream settles where its memory is, which is then ours to free.
+        drawn_file_.reset();
+        std::free(drawn_memory_);
+    }
+
+    // False when the editor could not take the terminal.
+    [[nodiscard]] bool ready() const noexcept { return ready_; }
+
+    Transfer read(char* bytes, std::size_t capacity) override {
+        if (line_.empty() && !next_line()) {
+            return {0, error_ != 0 ? std::error_code(error_, std::generic_category())
+                                   : std::error_code{}};
+        }
+        const std::size_t count = std::min(capacity, line_.size());
+        std::memcpy(bytes, line_.data(), count);
+        line_.remove_prefix(count);
+        return {count, {}};
+    }
+
+    char* prompt() noexcept { return prompt_.data(); }
+
+    // The editor's way to read a character: 1 with one, 0 at the end of input, -1 on an error.
+    int next_character(wchar_t& character) {
+        for (;;) {
+            if (decode(character)) {
+                return 1;
+            }
+            if (TerminalSignals::take_continued()) {
+                el_set(editor_.get(), EL_REFRESH);
+            }
+            if (TerminalSignals::take_resized()) {
+                el_resize(editor_.get());
+            }
+            send_drawn();
+            // poll is never restarted after a signal, so a stop or a resize is seen above.
+            pollfd ready{STDIN_FILENO, POLLIN, 0};
+            if (poll(&ready, 1, -1) < 0) {
+                if (errno == EINTR || errno == EAGAIN) {
+                    continue;
+                }
+                error_ = errno;
+                return -1;
+            }
+            const ssize_t count = ::read(STDIN_FILENO, buffer_.data(), buffer_.size());
+            if (count > 0) {
+                next_ = buffer_.data();
+                end_ = next_ + count;
+            } else if (count == 0) {
+                return 0;
+            } else if (errno != EINTR && errno != EAGAIN) {
+                error_ = errno;
+                return -1;
+            }
+        }
+    }
+
+private:
+    // The next character of the bytes at hand, in the character type chosen at start.
+    bool decode(wchar_t& character) {
+        while (next_ != end_) {
+            const char byte = *next_++;
+            wchar_t decoded = 0;
+            const std::size_t size = std::mbrtowc(&decoded, &byte, 1, &shift_);
+            if (size == static_cast<std::size_t>(-2)) {
+                in_sequence_ = true;
+                continue;
+            }
+            if (size == static_cast<std::size_t>(-1)) {
+                // An invalid byte is dropped, as the editor would; one that broke off a
+                // sequence may start the next.
+                shift_ = {};
+                if (std::exchange(in_sequence_, false)) {
+                    --next_;
+                }
+                continue;
+            }
+            in_sequence_ = false;
+            character = decoded;
+            return true;
+        }
+        return false;
+    }
+
+    // Asks the editor for the next line; false at the end of input or on an error.
+    bool next_line() {
+        if (ended_) {
+            return false;
+        }
+        prompt_ = prompts_.take_open_line();
+        // A stop while the program was busy needs no redrawing: the prompt is drawn afresh.
+        TerminalSignals::take_continued();
+        int count = 0;
+        errno = 0;
+        const char* line = el_gets(editor_.get(), &count);
+        send_drawn();
+        if (line == nullptr || count <= 0) {
+            ended_ = true;
+            if (count < 0 && error_ == 0 && errno != 0 && errno != EINTR) {
+                error_ = errno;
+            }
+            return false;
+        }
+        line_ = line;
+        remember(line_);
+        return true;
+    }
+
+    void remember(std::string_view line) {
+        if (!line.empty() && line.back() == '\n') {
+            line.remove_suffix(1);
+        }
+        if (!line.empty()) {
+            HistEvent event{};
+            history(entered_.get(), &event, H_ENTER, std::string(line).c_str());
+        }
+    }
+
+    // Sends what the editor has drawn since the last time to the terminal. A terminal that
+    // cannot be written shows up in the dialogue's own output next.
+    void send_drawn() {
+        if (!drawn_file_ || std::fflush(drawn_file_.get()) != 0 || drawn_size_ == 0) {
+            return;
+        }
+        static_cast<void>(write_all(screen_, {drawn_memory_, drawn_size_}));
+        std::rewind(drawn_file_.get());
+    }
+
+    PromptSink& prompts_;
+    ByteSink& screen_;
+    char* drawn_memory_ = nullptr;
+    std::size_t drawn_size_ = 0;
+    std::unique_ptr<std::FILE, FileCloser> drawn_file_;
+    std::unique_ptr<std::FILE, FileCloser> quiet_;
+    std::unique_ptr<History, HistoryDeleter> entered_;
+    std::unique_ptr<EditLine, EditorDeleter> editor_;
+    bool ready_ = false;
+    std::string prompt_;
+    std::string_view line_;  // the unread rest of the editor's last line
+    bool ended_ = false;
+    int error_ = 0;
+    std::array<char, 4096> buffer_{};
+    const char* next_ = nullptr;
+    const char* end_ = nullptr;
+    std::mbstate_t shift_{};
+    bool in_sequence_ = false;
+};
+
+int read_character(EditLine* editor, wchar_t* character) {
+    return editor_of(editor).next_character(*character);
+}
+
+char* show_prompt(EditLine* editor) { return editor_of(editor).prompt(); }
+
+// Ctrl-D: the end of input on an empty line; on a line with text, what the emacs keys do there
+// (delete the character under the cursor, or beep at the end), without echoing "^D".
+unsigned char end_or_delete(EditLine* editor, int /*key*/) {
+    const LineInfo* line = el_line(editor);
+    if (line->buffer == line->lastchar) {
+        return CC_EOF;
+    }
+    if (line->cursor == line->lastchar) {
+        return CC_ERROR;
+    }
+    el_cursor(editor, 1);
+    el_deletestr(editor, 1);
+    return CC_REFRESH;
+}
+
+}  // namespace
+
+std::optional<int> run_command_loop_at_terminal(ByteSink& output, ByteSink& errors) {
+    if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+        return std::nullopt;
+    }
+    choose_character_type();
+    const TerminalSignals signals(STDIN_FILENO);
+    PromptSink screen(output);
+    LineEditor input(screen, output);
+    if (!input.ready()) {
+        return std::nullopt;
+    }
+    const int status = run_command_loop(input, screen, errors);
+    static_cast<void>(screen.flush());
+    return status;
+}
+
+}  // namespace qvx

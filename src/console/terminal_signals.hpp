@@ -1,0 +1,24 @@
+// Leaves the terminal as it was found, whatever ends or stops the program while it holds the
+// terminal in the line editor's modes.
+#pragma once
+
+namespace qvx {
+
+// While one lives, the signals that end a program (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT)
+// first put back the terminal's modes as they were when it was made, and SIGTSTP puts them back
+// before the program stops and sets the program's own again when it continues. A signal that
+// was being ignored stays ignored. There is one terminal a process, so at most one may live.
+class TerminalSignals {
+public:
+    explicit TerminalSignals(int terminal);
+    TerminalSignals(const TerminalSignals&) = delete;
+    TerminalSignals& operator=(const TerminalSignals&) = delete;
+    ~TerminalSignals();
+
+    // Whether the program has continued after a stop, or the window changed size, since the
+    // last call; each asks once.
+    static bool take_continued() noexcept;
+    static bool take_resized() noexcept;
+};
+
+}  // namespace qvx
