@@ -1,5 +1,6 @@
 # Pipes one input file through the built program and checks its output, errors and exit status.
 #   PROGRAM   the program to run (with EMULATOR in front of it, when set)
+#   ARGUMENTS its arguments (optional)
 #   INPUT     the file fed to its standard input
 #   EXPECTED  the file its standard output must equal byte for byte (optional)
 #   OUTPUT    where its standard output goes (default: a file beside the test's build folder)
@@ -16,7 +17,7 @@ endif()
 # Wine's own diagnostics would mix with the program's standard error.
 set(ENV{WINEDEBUG} "-all")
 execute_process(
-  COMMAND ${EMULATOR} "${PROGRAM}"
+  COMMAND ${EMULATOR} "${PROGRAM}" ${ARGUMENTS}
   INPUT_FILE "${INPUT}"
   OUTPUT_FILE "${OUTPUT}"
   ERROR_VARIABLE errors

@@ -54,34 +54,6 @@ struct Modes {
     }
 };
 
-std::string binary_digits(unsigned value) {
-    std::string digits;
-    for (; value != 0; value >>= 1U) {
-        digits.insert(digits.begin(), (value & 1U) != 0 ? '1' : '0');
-    }
-    return digits.empty() ? "0" : digits;
-}
-
-// The row that encrypt writes for `text` with the key "+ 0" (every byte below 0x80).
-std::string row_of(std::string_view text) {
-    std::string row;
-    for (const char c : text) {
-        row += binary_digits(static_cast<unsigned char>(c)) + " ";
-    }
-    return row;
-}
-
-std::string random_text(std::size_t size, unsigned seed) {
-    std::mt19937 random(seed);
-    const std::string_view letters = "abcdefghijklmnopqrstuvwxyz ,.;'ABCXYZ0123456789\t";
-    std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
-    std::string text;
-    for (std::size_t n = 0; n < size; ++n) {
-        text += letters[pick(random)];
-    }
-    return text;
-}
-
 class TerminalTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -210,8 +182,7 @@ private:
             if (left.count() <= 0) {
                 return false;
             }
-            pollfd ready{terminal_, static_cast<short>(POLLIN | (keys.empty() ? 0 : POLLOUT)),
-                         0};
+            pollfd ready{terminal_, static_cast<short>(POLLIN | (keys.empty() ? 0 : POLLOUT)), 0};
             const int wait = patience.count() != 0 ? static_cast<int>(patience.count())
                                                    : static_cast<int>(left.count());
             if (poll(&ready, 1, wait) <= 0) {
@@ -295,6 +266,34 @@ TEST_F(TerminalTest, EndsOnEndOfInputOnAnEmptyLineInsideACommand) {
 
 #if defined(QVX_LINE_EDITING)
 
+std::string binary_digits(unsigned value) {
+    std::string digits;
+    for (; value != 0; value >>= 1U) {
+        digits.insert(digits.begin(), (value & 1U) != 0 ? '1' : '0');
+    }
+    return digits.empty() ? "0" : digits;
+}
+
+// The row that encrypt writes for `text` with the key "+ 0" (every byte below 0x80).
+std::string row_of(std::string_view text) {
+    std::string row;
+    for (const char c : text) {
+        row += binary_digits(static_cast<unsigned char>(c)) + " ";
+    }
+    return row;
+}
+
+std::string random_text(std::size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    const std::string_view letters = "abcdefghijklmnopqrstuvwxyz ,.;'ABCXYZ0123456789\t";
+    std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
+    std::string text;
+    for (std::size_t n = 0; n < size; ++n) {
+        text += letters[pick(random)];
+    }
+    return text;
+}
+
 // The row of a text of more than 10,000 bytes is over 64 KiB; the kernel's canonical mode would
 // keep 4,095 bytes of either.
 class PasteTest : public TerminalTest,
@@ -359,9 +358,9 @@ std::vector<std::string> answers_through_a_pipe(const std::string& input) {
 TEST_F(TerminalTest, WholeSessionPastedAtOnceAnswersAsThroughAPipe) {
     const std::string text = random_text(9000, 11);
     const std::string session = "encrypt\n+ 5\n" + text + "\ndecrypt\n" + row_of(text) +
-                                "\n- 2\nfoo bar\nencrypt + 1 and more\n" +
-                                random_text(5000, 12) + "\nencrypt\n+ x\nencrypt\n? 3\nabc\n" +
-                                "decrypt\n" + row_of(random_text(700, 13)) + "\n+ 0\nexit\n";
+                                "\n- 2\nfoo bar\nencrypt + 1 and more\n" + random_text(5000, 12) +
+                                "\nencrypt\n+ x\nencrypt\n? 3\nabc\n" + "decrypt\n" +
+                                row_of(random_text(700, 13)) + "\n+ 0\nexit\n";
     const std::vector<std::string> answers = answers_through_a_pipe(session);
     ASSERT_GT(answers.size(), 15U);
     start();
@@ -382,13 +381,19 @@ TEST_F(TerminalTest, EditingKeysChangeTheLineTaken) {
     start();
     ASSERT_TRUE(shows(banner_end)) << screen_;
     // "ab", Backspace, "c", Left, "b": the line taken is "abc".
-    type("encrypt\n+ 0\nab\x7f" "c\x1b[Db\n");
+    type(
+        "encrypt\n+ 0\nab\x7f"
+        "c\x1b[Db\n");
     ASSERT_TRUE(shows("\n1100001 1100010 1100011 \r\n")) << screen_;
     // Ctrl-A goes to the start, where "q" goes in and Ctrl-K cuts the rest; Ctrl-U cuts the
     // whole line.
-    type("encrypt\n+ 0\nxyz\x01q\x0b" "d\n");
+    type(
+        "encrypt\n+ 0\nxyz\x01q\x0b"
+        "d\n");
     ASSERT_TRUE(shows("\n1110001 1100100 \r\n")) << screen_;
-    type("encrypt\n+ 0\nwrong\x15" "a\n");
+    type(
+        "encrypt\n+ 0\nwrong\x15"
+        "a\n");
     ASSERT_TRUE(shows("\n1100001 \r\n")) << screen_;
     type("exit\n");
     EXPECT_EQ(exit_status(), 0);

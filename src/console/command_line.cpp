@@ -23,8 +23,8 @@ constexpr std::string_view usage =
 
 int answer(ByteSink& sink, ByteSink& errors, std::string_view text) {
     if (const std::error_code error = write_all(sink, text); error) {
-        static_cast<void>(write_all(
-            errors, "qvx: cannot write to standard output: " + error.message() + "\n"));
+        static_cast<void>(
+            write_all(errors, "qvx: cannot write to standard output: " + error.message() + "\n"));
         return 1;
     }
     return 0;

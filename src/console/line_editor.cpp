@@ -141,9 +141,11 @@ public:
         el_set(editor, EL_HIST, history, entered_.get());
         el_set(editor, EL_PROMPT, show_prompt);
         el_set(editor, EL_GETCFN, read_character);
-        el_set(editor, EL_ADDFN, "qvx-end-or-delete",
-               "End the input on an empty line, else delete the character under the cursor",
-               end_or_delete);
+        // The wide form keeps the names as they are; the narrow one copies them and never
+        // frees the copies.
+        el_wset(editor, EL_ADDFN, L"qvx-end-or-delete",
+                L"End the input on an empty line, else delete the character under the cursor",
+                end_or_delete);
         el_set(editor, EL_BIND, "^D", "qvx-end-or-delete", nullptr);
         // A tab is part of the text, not a request to complete it.
         el_set(editor, EL_BIND, "^I", "ed-insert", nullptr);

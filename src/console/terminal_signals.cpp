@@ -17,7 +17,8 @@ termios original_modes{};
 volatile std::sig_atomic_t continued = 0;
 volatile std::sig_atomic_t resized = 0;
 
-constexpr std::array handled_signals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGTSTP, SIGWINCH};
+constexpr std::array handled_signals = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,
+                                        SIGABRT, SIGTSTP, SIGWINCH};
 std::array<struct sigaction, handled_signals.size()> previous_actions{};
 std::array<bool, handled_signals.size()> installed{};
 

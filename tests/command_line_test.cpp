@@ -1,0 +1,97 @@
+// Tests of the command-line options: --help, --version, and everything else refused.
+#include "console/command_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "session.hpp"
+
+namespace qvx::testing {
+namespace {
+
+struct Answer {
+    std::optional<int> status;
+    std::string output;
+    std::string errors;
+};
+
+Answer answer(const std::vector<const char*>& arguments) {
+    StringSink output;
+    StringSink errors;
+    Answer got;
+    got.status = answer_arguments(arguments, output, errors);
+    got.output = output.bytes;
+    got.errors = errors.bytes;
+    return got;
+}
+
+TEST(CommandLineTest, NoArgumentsStartTheDialogue) {
+    const Answer got = answer({});
+    EXPECT_EQ(got.status, std::nullopt);
+    EXPECT_EQ(got.output + got.errors, "");
+}
+
+TEST(CommandLineTest, HelpTellsWhatTheProgramDoesAndWhereTheManualIs) {
+    const Answer got = answer({"--help"});
+    EXPECT_EQ(got.status, 0);
+    EXPECT_EQ(got.output.rfind("Usage: qvx", 0), 0U) << got.output;
+    for (const char* part : {"'encrypt'", "'decrypt'", "'exit'", "--version", "man qvx"}) {
+        EXPECT_NE(got.output.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(got.errors, "");
+}
+
+TEST(CommandLineTest, VersionIsTheProjects) {
+    const Answer got = answer({"--version"});
+    EXPECT_EQ(got.status, 0);
+    EXPECT_EQ(got.output, "qvx " QVX_VERSION "\n");
+    EXPECT_EQ(got.errors, "");
+}
+
+TEST(CommandLineTest, RefusesEveryOtherArgument) {
+    const struct {
+        std::vector<const char*> arguments;
+        const char* named;
+    } cases[] = {
+        {{"-x"}, "-x"},
+        {{"--versio"}, "--versio"},
+        {{"-h"}, "-h"},
+        {{"file.txt"}, "file.txt"},
+        {{""}, ""},
+        {{"--help", "extra"}, "extra"},
+        {{"--version", "--help", "-"}, "-"},
+    };
+    for (const auto& c : cases) {
+        const Answer got = answer(c.arguments);
+        EXPECT_EQ(got.status, 2) << c.named;
+        EXPECT_EQ(got.output, "") << c.named;
+        EXPECT_EQ(got.errors, std::string("qvx: unrecognized option '") + c.named +
+                                  "'\nTry 'qvx --help' for more information.\n");
+    }
+}
+
+// Refuses every write, as a full disk does.
+class FullSink final : public ByteSink {
+public:
+    Transfer write(const char* /*bytes*/, std::size_t /*size*/) override {
+        return {0, std::make_error_code(std::errc::no_space_on_device)};
+    }
+};
+
+TEST(CommandLineTest, AnAnswerThatCannotBeWrittenFails) {
+    for (const char* option : {"--help", "--version"}) {
+        FullSink output;
+        StringSink errors;
+        const std::vector<const char*> arguments = {option};
+        EXPECT_EQ(answer_arguments(arguments, output, errors), 1) << option;
+        EXPECT_EQ(errors.bytes, "qvx: cannot write to standard output: " +
+                                    std::make_error_code(std::errc::no_space_on_device).message() +
+                                    "\n");
+    }
+}
+
+}  // namespace
+}  // namespace qvx::testing
