@@ -482,15 +482,16 @@ TEST_P(EndingTest, LeavesTheTerminalAsItWas) {
     type("encrypt\n+ 0\n");
     ASSERT_TRUE(shows(text_prompt)) << screen_;
     ASSERT_NE(modes(), before_) << "the editor never took the terminal";
-    if (GetParam().keys.empty()) {
-        signal_program(GetParam().signal);
+    const Ending& ending = GetParam();
+    if (ending.keys.empty()) {
+        signal_program(ending.signal);
     } else {
-        type(GetParam().keys);
+        type(ending.keys);
     }
     const int status = wait_status();
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
-    EXPECT_EQ(WTERMSIG(status), GetParam().signal);
-    EXPECT_EQ(modes(), before_) << GetParam().name;
+    EXPECT_EQ(WTERMSIG(status), ending.signal);
+    EXPECT_EQ(modes(), before_) << ending.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndingTest,

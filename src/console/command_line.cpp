@@ -1,6 +1,7 @@
 // The command-line options: the program takes none but --help and --version.
 #include "console/command_line.hpp"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -37,13 +38,13 @@ std::optional<int> answer_arguments(std::span<const char* const> arguments, Byte
     if (arguments.empty()) {
         return std::nullopt;
     }
-    for (const std::string_view argument : arguments) {
-        if (argument != "--help" && argument != "--version") {
-            static_cast<void>(write_all(errors, "qvx: unrecognized option '" +
-                                                    std::string(argument) +
-                                                    "'\nTry 'qvx --help' for more information.\n"));
-            return 2;
-        }
+    const auto unknown = std::find_if(arguments.begin(), arguments.end(), [](auto argument) {
+        return std::string_view(argument) != "--help" && std::string_view(argument) != "--version";
+    });
+    if (unknown != arguments.end()) {
+        static_cast<void>(write_all(errors, "qvx: unrecognized option '" + std::string(*unknown) +
+                                                "'\nTry 'qvx --help' for more information.\n"));
+        return 2;
     }
     if (std::string_view(arguments.front()) == "--help") {
         return answer(output, errors, usage);

@@ -197,8 +197,8 @@ public:
             }
             send_drawn();
             // poll is never restarted after a signal, so a stop or a resize is seen above.
-            pollfd ready{STDIN_FILENO, POLLIN, 0};
-            if (poll(&ready, 1, -1) < 0) {
+            pollfd key{STDIN_FILENO, POLLIN, 0};
+            if (poll(&key, 1, -1) < 0) {
                 if (errno == EINTR || errno == EAGAIN) {
                     continue;
                 }
