@@ -50,6 +50,7 @@ TEST(EncryptDialogueTest, TakesTheKeyInEveryForm) {
         {"words after the amount", "\n+ 5 and so on\nA", text_prompt + "1000110 \n"},
         {"letters right after the amount", "\n+ 5abc\nA", text_prompt + "1000110 \n"},
         {"a colon right after the amount", "\n+ 1:\nA", text_prompt + "1000010 \n"},
+        {"a slash right after the amount", "\n+ 1/\nA", text_prompt + "1000010 \n"},
         {"tabs and CR line ends", "\r\n\t+\t5\r\nA\r", text_prompt + "1000110 \n"},
     });
 }

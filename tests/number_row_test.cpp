@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,9 +21,9 @@ struct Row {
     std::string bytes;
 };
 
-// Any byte that is not whitespace is a digit. Half of them are '0' and '1'; the rest are drawn
-// from every other byte, which covers the neighbours of the blanks (0x08, 0x0E), high bytes
-// whose low seven bits look like '1' or a blank (0xB1, 0x89, 0xA0), NUL and '!'.
+// Any byte that is not whitespace is a digit. Half of these are '0' and '1'; the rest are drawn
+// from every other byte, so a random row meets only some of them, at positions left to chance:
+// EveryStepMeetsEveryByteAtEveryPosition meets each of them at every position of every step.
 std::vector<char> digit_bytes() {
     std::vector<char> digits;
     for (int value = 0; value < 256; ++value) {
@@ -134,6 +135,106 @@ TEST(NumberRowTest, EveryStepReadsEveryNumberAsTheCodecDoes) {
                 }
             }
         }
+    }
+}
+
+TEST(NumberRowTest, EveryStepMeetsEveryByteAtEveryPosition) {
+    // Every byte that is not whitespace, as the middle digit of a number between two '1's, so
+    // a byte taken for a blank splits its number; the numbers end with each blank in turn. The
+    // neighbours of the blanks (0x08, 0x0E), NUL, and high bytes whose low seven bits look like
+    // '1' or a blank (0xB1, 0x89, 0xA0) are among them.
+    constexpr char blanks[] = {' ', '\t', '\v', '\f', '\r'};
+    std::string typed;
+    std::string bytes;
+    std::size_t blank = 0;
+    for (int value = 0; value < 256; ++value) {
+        const auto digit = static_cast<char>(value);
+        if (is_space(digit)) {
+            continue;
+        }
+        typed += {'1', digit, '1', blanks[blank++ % std::size(blanks)]};
+        bytes += static_cast<char>(digit == '1' ? 0b111 : 0b101);
+    }
+    // More input after the row's line feed than a 32-byte step takes, with no line feed of its
+    // own within reach: it must be left unread.
+    const std::string tail = "\n+ 0" + std::string(40, ' ') + "\nexit\n";
+    // A first number of 0 to 32 zeros moves every byte, blank and the line feed to every place
+    // of an 8-, 16- and 32-byte step.
+    for (std::size_t shift = 0; shift <= 32; ++shift) {
+        const std::string lead = shift == 0 ? "" : std::string(shift, '0') + " ";
+        const std::string expected = (shift == 0 ? "" : std::string(1, '\0')) + bytes;
+        for (const RowStep step : compiled_steps()) {
+            for (const std::size_t buffer_size : {console_buffer_size, std::size_t{61}}) {
+                const RowRead read = read_row(lead + typed + tail, step, Feed::whole, buffer_size);
+                ASSERT_EQ(read.bytes, expected)
+                    << name_of(step) << ", shift " << shift << ", buffer " << buffer_size;
+                ASSERT_EQ(read.rest, tail)
+                    << name_of(step) << ", shift " << shift << ", buffer " << buffer_size;
+            }
+        }
+    }
+    // The first step of a read is the one that meets a short row's line feed, so rows of one
+    // number of 1 to 40 digits put it at every place of the first two 32-byte steps.
+    for (std::size_t digits = 1; digits <= 40; ++digits) {
+        const std::string number(digits, '1');
+        const std::string expected(1, static_cast<char>(from_binary_digits(number) & 0xFFU));
+        for (const RowStep step : compiled_steps()) {
+            const RowRead read = read_row(number + tail, step, Feed::whole, console_buffer_size);
+            ASSERT_EQ(read.bytes, expected) << name_of(step) << ", " << digits << " digits";
+            ASSERT_EQ(read.rest, tail) << name_of(step) << ", " << digits << " digits";
+        }
+    }
+}
+
+// Hands out its pieces one a read, then the end of input.
+class PieceSource final : public ByteSource {
+public:
+    explicit PieceSource(std::vector<std::string> pieces) : pieces_(std::move(pieces)) {}
+
+    Transfer read(char* bytes, std::size_t capacity) override {
+        if (next_ == pieces_.size()) {
+            return {};
+        }
+        const std::string& piece = pieces_[next_++];
+        const std::size_t count = std::min(capacity, piece.size());
+        std::copy_n(piece.data(), count, bytes);
+        return {count, {}};
+    }
+
+private:
+    std::vector<std::string> pieces_;
+    std::size_t next_ = 0;
+};
+
+TEST(NumberRowTest, EveryStepEndsARowAtTheEndOfInputInTheLastByteOfAValueBlock) {
+    // A piece of n bytes asks for room for n / 2 + 1 values. The first ends 2047 numbers in its
+    // 4095 bytes and leaves the first block room for 2049; the second, 2048 pairs of a blank
+    // and a '1', asks for exactly that and ends 2048 numbers. The input then ends, and the last
+    // number goes into the last byte of the block.
+    constexpr std::size_t block = ValueList::first_block_size;
+    std::string first = "1";
+    for (std::size_t n = 1; n < block / 2; ++n) {
+        first += " 1";
+    }
+    std::string second;
+    for (std::size_t n = 0; n < block / 2; ++n) {
+        second += " 1";
+    }
+    for (const RowStep step : compiled_steps()) {
+        PieceSource source({first, second});
+        StringSink screen;
+        ConsoleOutput out(screen);
+        ConsoleInput in(source, out);
+        ValueList values;
+        ASSERT_TRUE(read_number_row(in, values, step));
+        std::vector<std::size_t> stretches;
+        std::string read;
+        values.for_each_stretch([&](std::span<const std::uint8_t> stretch) {
+            stretches.push_back(stretch.size());
+            read.append(stretch.begin(), stretch.end());
+        });
+        EXPECT_EQ(stretches, std::vector<std::size_t>{block}) << name_of(step);
+        EXPECT_EQ(read, std::string(block, '\x01')) << name_of(step);
     }
 }
 
