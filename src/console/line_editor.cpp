@@ -33,7 +33,7 @@ constexpr int history_size = 100;
 // A prompt is written without a line end. At a terminal the editor shows it, and shows it again
 // whenever it redraws the line, so the open line of the output is held back and handed to the
 // editor as its prompt. Only a short one is held: a long open line is output on its way to a
-// line end, not a prompt.
+// line end, not a prompt, and goes out as it comes until that line end.
 class PromptSink final : public ByteSink {
 public:
     static constexpr std::size_t longest_prompt = 4096;
@@ -41,39 +41,37 @@ public:
     explicit PromptSink(ByteSink& screen) : screen_(screen) {}
 
     Transfer write(const char* bytes, std::size_t size) override {
-        const std::string_view text(bytes, size);
-        const std::size_t line_end = text.rfind('\n');
-        const std::size_t open = line_end == std::string_view::npos ? 0 : line_end + 1;
-        if (open_line_.size() + size - open > longest_prompt) {
-            // Not a prompt: everything goes out now.
-            if (std::error_code error = flush(); error) {
-                return {0, error};
-            }
-            if (std::error_code error = write_all(screen_, text); error) {
-                return {0, error};
-            }
-            return {size, {}};
+        std::string_view text(bytes, size);
+        std::error_code error;
+        if (const std::size_t line_end = text.rfind('\n'); line_end != std::string_view::npos) {
+            passing_ = false;
+            error = send(text.substr(0, line_end + 1));
+            text.remove_prefix(line_end + 1);
         }
-        if (open != 0) {
-            if (std::error_code error = flush(); error) {
-                return {0, error};
-            }
-            if (std::error_code error = write_all(screen_, text.substr(0, open)); error) {
-                return {0, error};
-            }
+        if (!error && (passing_ || open_line_.size() + text.size() > longest_prompt)) {
+            passing_ = true;
+            error = send(text);
+        } else if (!error) {
+            open_line_.append(text);
         }
-        open_line_.append(text.substr(open));
-        return {size, {}};
+        return error ? Transfer{0, error} : Transfer{size, {}};
     }
 
     // The open line, which the caller now shows.
     std::string take_open_line() { return std::exchange(open_line_, {}); }
 
-    std::error_code flush() { return write_all(screen_, take_open_line()); }
+    // Sends the open line, then `text`.
+    std::error_code send(std::string_view text = {}) {
+        if (std::error_code error = write_all(screen_, take_open_line()); error) {
+            return error;
+        }
+        return write_all(screen_, text);
+    }
 
 private:
     ByteSink& screen_;
     std::string open_line_;
+    bool passing_ = false;  // the open line is not a prompt
 };
 
 // Takes the character type from the environment, as a terminal's user has set it; where that is
@@ -344,7 +342,7 @@ std::optional<int> run_command_loop_at_terminal(ByteSink& output, ByteSink& erro
         return std::nullopt;
     }
     const int status = run_command_loop(input, screen, errors);
-    static_cast<void>(screen.flush());
+    static_cast<void>(screen.send());
     return status;
 }
 
