@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "console/command_loop.hpp"
+#include "console/prompt_sink.hpp"
 #include "console/terminal_signals.hpp"
 
 namespace qvx {
@@ -29,50 +30,6 @@ namespace {
 
 // Lines kept for Up and Down, in memory only: the texts may be secrets.
 constexpr int history_size = 100;
-
-// A prompt is written without a line end. At a terminal the editor shows it, and shows it again
-// whenever it redraws the line, so the open line of the output is held back and handed to the
-// editor as its prompt. Only a short one is held: a long open line is output on its way to a
-// line end, not a prompt, and goes out as it comes until that line end.
-class PromptSink final : public ByteSink {
-public:
-    static constexpr std::size_t longest_prompt = 4096;
-
-    explicit PromptSink(ByteSink& screen) : screen_(screen) {}
-
-    Transfer write(const char* bytes, std::size_t size) override {
-        std::string_view text(bytes, size);
-        std::error_code error;
-        if (const std::size_t line_end = text.rfind('\n'); line_end != std::string_view::npos) {
-            passing_ = false;
-            error = send(text.substr(0, line_end + 1));
-            text.remove_prefix(line_end + 1);
-        }
-        if (!error && (passing_ || open_line_.size() + text.size() > longest_prompt)) {
-            passing_ = true;
-            error = send(text);
-        } else if (!error) {
-            open_line_.append(text);
-        }
-        return error ? Transfer{0, error} : Transfer{size, {}};
-    }
-
-    // The open line, which the caller now shows.
-    std::string take_open_line() { return std::exchange(open_line_, {}); }
-
-    // Sends the open line, then `text`.
-    std::error_code send(std::string_view text = {}) {
-        if (std::error_code error = write_all(screen_, take_open_line()); error) {
-            return error;
-        }
-        return write_all(screen_, text);
-    }
-
-private:
-    ByteSink& screen_;
-    std::string open_line_;
-    bool passing_ = false;  // the open line is not a prompt
-};
 
 // Takes the character type from the environment, as a terminal's user has set it; where that is
 // plain ASCII (LANG=C, POSIX or unset), reads UTF-8, so that no byte from 0x80 up is lost.
