@@ -8,9 +8,9 @@
 #include <string>
 
 #include "cipher/number_row.hpp"
-#include "console/byte_stream.hpp"
-#include "console/console_input.hpp"
-#include "console/console_output.hpp"
+#include "io/byte_stream.hpp"
+#include "io/console_input.hpp"
+#include "io/console_output.hpp"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The qvx program: an interactive console that encrypts and decrypts lines of text.
 #include <span>
 
-#include "console/command_line.hpp"
-#include "console/command_loop.hpp"
+#include "command_line.hpp"
+#include "dialogue/command_loop.hpp"
 
 int main(int argc, char* argv[]) {
     const std::span<const char* const> arguments(argv + 1, argv + argc);

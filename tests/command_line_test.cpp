@@ -1,5 +1,5 @@
 // Tests of the command-line options: --help, --version, and everything else refused.
-#include "console/command_line.hpp"
+#include "command_line.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Tests of the dialogue around the commands: banner, command words, reminders and farewell.
-#include "console/command_loop.hpp"
+#include "dialogue/command_loop.hpp"
 
 #include <gtest/gtest.h>
 

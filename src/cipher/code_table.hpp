@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "cipher/binary_digits.hpp"
-#include "console/shift_key.hpp"
+#include "cipher/shift_key.hpp"
 
 namespace qvx {
 

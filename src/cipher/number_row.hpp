@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "console/console_input.hpp"
+#include "io/console_input.hpp"
 
 namespace qvx {
 

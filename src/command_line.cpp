@@ -1,5 +1,5 @@
 // The command-line options: the program takes none but --help and --version.
-#include "console/command_line.hpp"
+#include "command_line.hpp"
 
 #include <algorithm>
 #include <string>

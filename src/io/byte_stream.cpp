@@ -1,5 +1,5 @@
 // Where the dialogue's bytes come from and where they go.
-#include "console/byte_stream.hpp"
+#include "io/byte_stream.hpp"
 
 namespace qvx {
 

@@ -1,5 +1,5 @@
 // The encrypt command: a key and a line of text in, a row of binary numbers out.
-#include "cipher/encrypt_command.hpp"
+#include "dialogue/encrypt_command.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "cipher/code_table.hpp"
-#include "console/shift_key.hpp"
+#include "cipher/shift_key.hpp"
 
 namespace qvx {
 

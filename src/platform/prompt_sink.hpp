@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "console/byte_stream.hpp"
+#include "io/byte_stream.hpp"
 
 namespace qvx {
 

@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <system_error>
 
-#include "console/byte_stream.hpp"
-#include "console/command_line.hpp"
-#include "console/command_loop.hpp"
+#include "io/byte_stream.hpp"
+#include "command_line.hpp"
+#include "dialogue/command_loop.hpp"
 
 #if defined(QVX_LINE_EDITING)
-#include "console/line_editor.hpp"
+#include "platform/line_editor.hpp"
 #endif
 
 #if defined(_WIN32)

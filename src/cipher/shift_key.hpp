@@ -5,9 +5,9 @@
 #include <optional>
 #include <string_view>
 
-#include "console/command_end.hpp"
-#include "console/console_input.hpp"
-#include "console/console_output.hpp"
+#include "dialogue/command_end.hpp"
+#include "io/console_input.hpp"
+#include "io/console_output.hpp"
 
 namespace qvx {
 

@@ -1,9 +1,9 @@
 // The encrypt command: a key and a line of text in, a row of binary numbers out.
 #pragma once
 
-#include "console/command_end.hpp"
-#include "console/console_input.hpp"
-#include "console/console_output.hpp"
+#include "dialogue/command_end.hpp"
+#include "io/console_input.hpp"
+#include "io/console_output.hpp"
 
 namespace qvx {
 

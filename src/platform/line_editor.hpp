@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "console/byte_stream.hpp"
+#include "io/byte_stream.hpp"
 
 namespace qvx {
 

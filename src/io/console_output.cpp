@@ -1,5 +1,5 @@
 // Buffered standard output that remembers why anything written was lost.
-#include "console/console_output.hpp"
+#include "io/console_output.hpp"
 
 #include <algorithm>
 #include <cstring>

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "console/byte_stream.hpp"
+#include "io/byte_stream.hpp"
 
 namespace qvx {
 

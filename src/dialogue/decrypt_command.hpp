@@ -1,9 +1,9 @@
 // The decrypt command: a row of binary numbers and a key in, the text out.
 #pragma once
 
-#include "console/command_end.hpp"
-#include "console/console_input.hpp"
-#include "console/console_output.hpp"
+#include "dialogue/command_end.hpp"
+#include "io/console_input.hpp"
+#include "io/console_output.hpp"
 
 namespace qvx {
 

@@ -1,5 +1,5 @@
 // The decrypt command: a row of binary numbers and a key in, the text out.
-#include "cipher/decrypt_command.hpp"
+#include "dialogue/decrypt_command.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "cipher/number_row.hpp"
-#include "console/shift_key.hpp"
+#include "cipher/shift_key.hpp"
 
 namespace qvx {
 

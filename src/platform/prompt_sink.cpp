@@ -1,5 +1,5 @@
 // Output for a line editor, which shows the program's prompt itself.
-#include "console/prompt_sink.hpp"
+#include "platform/prompt_sink.hpp"
 
 #include <string_view>
 #include <utility>

@@ -1,6 +1,6 @@
 // The dialogue at a terminal: lines of any length, editing keys and a history of the lines
 // entered in this run, through libedit.
-#include "console/line_editor.hpp"
+#include "platform/line_editor.hpp"
 
 #include <histedit.h>
 #include <langinfo.h>
@@ -20,9 +20,9 @@
 #include <string_view>
 #include <utility>
 
-#include "console/command_loop.hpp"
-#include "console/prompt_sink.hpp"
-#include "console/terminal_signals.hpp"
+#include "dialogue/command_loop.hpp"
+#include "platform/prompt_sink.hpp"
+#include "platform/terminal_signals.hpp"
 
 namespace qvx {
 

@@ -1,5 +1,5 @@
 // Leaves the terminal as it was found, whatever ends or stops the program.
-#include "console/terminal_signals.hpp"
+#include "platform/terminal_signals.hpp"
 
 #include <termios.h>
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "console/command_loop.hpp"
+#include "dialogue/command_loop.hpp"
 
 namespace qvx::testing {
 

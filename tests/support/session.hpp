@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/byte_stream.hpp"
-#include "console/console_output.hpp"
+#include "io/byte_stream.hpp"
+#include "io/console_output.hpp"
 
 namespace qvx::testing {
 

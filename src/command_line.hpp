@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "console/byte_stream.hpp"
+#include "io/byte_stream.hpp"
 
 namespace qvx {
 

@@ -1,15 +1,15 @@
 // The dialogue: banner, command words, the commands they start, and the farewell.
-#include "console/command_loop.hpp"
+#include "dialogue/command_loop.hpp"
 
 #include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "cipher/decrypt_command.hpp"
-#include "cipher/encrypt_command.hpp"
-#include "console/console_input.hpp"
-#include "console/console_output.hpp"
+#include "dialogue/decrypt_command.hpp"
+#include "dialogue/encrypt_command.hpp"
+#include "io/console_input.hpp"
+#include "io/console_output.hpp"
 
 namespace qvx {
 

@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
-#include "console/byte_stream.hpp"
-#include "console/console_output.hpp"
+#include "io/byte_stream.hpp"
+#include "io/console_output.hpp"
 
 namespace qvx {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "console/byte_stream.hpp"
-#include "console/console_output.hpp"
+#include "io/byte_stream.hpp"
+#include "io/console_output.hpp"
 
 namespace qvx {
 

@@ -1,5 +1,5 @@
 // The key of both commands, and how a person enters it.
-#include "console/shift_key.hpp"
+#include "cipher/shift_key.hpp"
 
 namespace qvx {
 

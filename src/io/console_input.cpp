@@ -1,5 +1,5 @@
 // The console readers: words, lines, key parts and line skipping over buffered standard input.
-#include "console/console_input.hpp"
+#include "io/console_input.hpp"
 
 #include <algorithm>
 
