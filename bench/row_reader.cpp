@@ -8,33 +8,11 @@
 #include <string>
 
 #include "cipher/number_row.hpp"
-#include "io/byte_stream.hpp"
 #include "io/console_input.hpp"
 #include "io/console_output.hpp"
+#include "streams.hpp"
 
 namespace {
-
-// Hands out a row as a file would: as much as the buffer takes.
-class RowSource final : public qvx::ByteSource {
-public:
-    explicit RowSource(const std::string& bytes) : bytes_(bytes) {}
-
-    qvx::Transfer read(char* bytes, std::size_t capacity) override {
-        const std::size_t count = std::min(capacity, bytes_.size() - position_);
-        std::copy_n(bytes_.data() + position_, count, bytes);
-        position_ += count;
-        return {count, {}};
-    }
-
-private:
-    const std::string& bytes_;
-    std::size_t position_ = 0;
-};
-
-class NullSink final : public qvx::ByteSink {
-public:
-    qvx::Transfer write(const char* /*bytes*/, std::size_t size) override { return {size, {}}; }
-};
 
 // About 16 MiB of numbers of `min_digits` to `max_digits` random binary digits, one space
 // after each, then the line feed that ends the row.
@@ -60,9 +38,10 @@ void read_row(benchmark::State& state, int min_digits, int max_digits) {
         return;
     }
     const std::string row = make_row(min_digits, max_digits);
+    qvx::testing::PieceSource source(row);
     for (auto _ : state) {
-        RowSource source(row);
-        NullSink screen;
+        source.restart();
+        qvx::testing::StringSink screen;
         qvx::ConsoleOutput out(screen);
         qvx::ConsoleInput in(source, out);
         qvx::ValueList values;

@@ -15,7 +15,4 @@ namespace qvx {
 std::optional<int> answer_arguments(std::span<const char* const> arguments, ByteSink& output,
                                     ByteSink& errors);
 
-// The same on the process's standard output and error.
-std::optional<int> answer_arguments(std::span<const char* const> arguments);
-
 }  // namespace qvx

@@ -1,13 +1,31 @@
-// The qvx program: an interactive console that encrypts and decrypts lines of text.
+// The qvx program: the options, then the dialogue over the terminal's line editor or the
+// standard descriptors.
+#include <optional>
 #include <span>
 
 #include "command_line.hpp"
 #include "dialogue/command_loop.hpp"
+#include "platform/descriptor_stream.hpp"
+
+#if defined(QVX_LINE_EDITING)
+#include "platform/line_editor.hpp"
+#endif
 
 int main(int argc, char* argv[]) {
+    qvx::DescriptorSink output(1);
+    qvx::DescriptorSink errors(2);
     const std::span<const char* const> arguments(argv + 1, argv + argc);
-    if (const std::optional<int> status = qvx::answer_arguments(arguments)) {
+    if (const std::optional<int> status = qvx::answer_arguments(arguments, output, errors)) {
         return *status;
     }
-    return qvx::run_command_loop();
+    const auto dialogue = [&errors](qvx::ByteSource& input, qvx::ByteSink& screen) {
+        return qvx::run_command_loop(input, screen, errors);
+    };
+#if defined(QVX_LINE_EDITING)
+    if (const std::optional<int> status = qvx::run_at_terminal(output, dialogue)) {
+        return *status;
+    }
+#endif
+    qvx::DescriptorSource input(0);
+    return dialogue(input, output);
 }

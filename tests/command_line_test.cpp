@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "session.hpp"
+#include "streams.hpp"
 
 namespace qvx::testing {
 namespace {
@@ -73,17 +73,9 @@ TEST(CommandLineTest, RefusesEveryOtherArgument) {
     }
 }
 
-// Refuses every write, as a full disk does.
-class FullSink final : public ByteSink {
-public:
-    Transfer write(const char* /*bytes*/, std::size_t /*size*/) override {
-        return {0, std::make_error_code(std::errc::no_space_on_device)};
-    }
-};
-
 TEST(CommandLineTest, AnAnswerThatCannotBeWrittenFails) {
     for (const char* option : {"--help", "--version"}) {
-        FullSink output;
+        FailingSink output(0, std::errc::no_space_on_device);
         StringSink errors;
         const std::vector<const char*> arguments = {option};
         EXPECT_EQ(answer_arguments(arguments, output, errors), 1) << option;

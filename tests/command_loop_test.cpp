@@ -82,28 +82,6 @@ TEST(CommandLoopTest, AnswersBeforeWaitingForMore) {
     }
 }
 
-// Gives its bytes, then fails every read with `error`.
-class FailingSource final : public ByteSource {
-public:
-    FailingSource(std::string_view bytes, std::errc error)
-        : bytes_(bytes, Feed::whole), error_(error) {}
-
-    Transfer read(char* bytes, std::size_t capacity) override {
-        const Transfer got = bytes_.read(bytes, capacity);
-        if (got.count == 0) {
-            ++failed_reads;
-            return {0, std::make_error_code(error_)};
-        }
-        return got;
-    }
-
-    int failed_reads = 0;
-
-private:
-    StringSource bytes_;
-    std::errc error_;
-};
-
 TEST(CommandLoopTest, ReportsAFailedRead) {
     const std::string io_error = std::make_error_code(std::errc::io_error).message();
     const Case cases[] = {
@@ -111,45 +89,22 @@ TEST(CommandLoopTest, ReportsAFailedRead) {
         {"inside a command", "encrypt\n+ 3\n", banner + key_prompt + text_prompt + "\n" + bye, 1},
     };
     for (const Case& c : cases) {
-        FailingSource source(c.input, std::errc::io_error);
+        PieceSource source(c.input, Feed::whole, std::make_error_code(std::errc::io_error));
         StringSink output;
         StringSink errors;
         EXPECT_EQ(run_command_loop(source, output, errors), c.status) << c.name;
         EXPECT_EQ(output.bytes, c.output) << c.name;
         EXPECT_EQ(errors.bytes, "qvx: cannot read standard input: " + io_error + "\n") << c.name;
-        EXPECT_EQ(source.failed_reads, 1) << c.name << ": read again after a failure";
+        EXPECT_EQ(source.reads_past_end(), 1) << c.name << ": read again after a failure";
     }
 }
-
-// Takes `accepted` bytes, refuses the write after them once, then takes everything again.
-class RefusingSink final : public ByteSink {
-public:
-    explicit RefusingSink(std::size_t accepted) : left_(accepted) {}
-
-    Transfer write(const char* first, std::size_t size) override {
-        if (left_ == 0 && !refused_) {
-            refused_ = true;
-            return {0, std::make_error_code(std::errc::no_space_on_device)};
-        }
-        const std::size_t count = refused_ ? size : std::min(size, left_);
-        left_ -= refused_ ? 0 : count;
-        bytes.append(first, count);
-        return {count, {}};
-    }
-
-    std::string bytes;
-
-private:
-    std::size_t left_;
-    bool refused_ = false;
-};
 
 TEST(CommandLoopTest, ReportsAWriteRefusedPartWay) {
     const std::string no_space = std::make_error_code(std::errc::no_space_on_device).message();
     // Refused inside the banner, inside a prompt, and inside a long row of codes.
     for (const std::size_t accepted : {std::size_t{10}, banner.size() + 20, std::size_t{70000}}) {
-        StringSource source("encrypt\n+ 3\n" + std::string(20000, 'h') + "\nexit\n", Feed::whole);
-        RefusingSink output(accepted);
+        PieceSource source("encrypt\n+ 3\n" + std::string(20000, 'h') + "\nexit\n");
+        FailingSink output(accepted, std::errc::no_space_on_device);
         StringSink errors;
         EXPECT_EQ(run_command_loop(source, output, errors), 1) << accepted;
         EXPECT_EQ(output.bytes.size(), accepted);

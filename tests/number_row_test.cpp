@@ -68,7 +68,7 @@ struct RowRead {
 };
 
 RowRead read_row(std::string_view typed, RowStep step, Feed feed, std::size_t buffer_size) {
-    StringSource source(typed, feed);
+    PieceSource source(std::string(typed), feed);
     StringSink screen;
     ConsoleOutput out(screen);
     ConsoleInput in(source, out, buffer_size);
@@ -186,26 +186,6 @@ TEST(NumberRowTest, EveryStepMeetsEveryByteAtEveryPosition) {
     }
 }
 
-// Hands out its pieces one a read, then the end of input.
-class PieceSource final : public ByteSource {
-public:
-    explicit PieceSource(std::vector<std::string> pieces) : pieces_(std::move(pieces)) {}
-
-    Transfer read(char* bytes, std::size_t capacity) override {
-        if (next_ == pieces_.size()) {
-            return {};
-        }
-        const std::string& piece = pieces_[next_++];
-        const std::size_t count = std::min(capacity, piece.size());
-        std::copy_n(piece.data(), count, bytes);
-        return {count, {}};
-    }
-
-private:
-    std::vector<std::string> pieces_;
-    std::size_t next_ = 0;
-};
-
 TEST(NumberRowTest, EveryStepEndsARowAtTheEndOfInputInTheLastByteOfAValueBlock) {
     // A piece of n bytes asks for room for n / 2 + 1 values. The first ends 2047 numbers in its
     // 4095 bytes and leaves the first block room for 2049; the second, 2048 pairs of a blank
@@ -221,7 +201,7 @@ TEST(NumberRowTest, EveryStepEndsARowAtTheEndOfInputInTheLastByteOfAValueBlock) 
         second += " 1";
     }
     for (const RowStep step : compiled_steps()) {
-        PieceSource source({first, second});
+        PieceSource source(std::vector<std::string>{first, second});
         StringSink screen;
         ConsoleOutput out(screen);
         ConsoleInput in(source, out);

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "session.hpp"
+#include "streams.hpp"
 
 namespace qvx::testing {
 namespace {
@@ -61,16 +61,8 @@ TEST(PromptSinkTest, HoldsBackTheOpenLineForTheEditor) {
     }
 }
 
-// Refuses every write, as a terminal that has gone does.
-class LostSink final : public ByteSink {
-public:
-    Transfer write(const char* /*bytes*/, std::size_t /*size*/) override {
-        return {0, std::make_error_code(std::errc::io_error)};
-    }
-};
-
 TEST(PromptSinkTest, ReportsAScreenThatCannotBeWritten) {
-    LostSink screen;
+    FailingSink screen(0, std::errc::io_error);
     PromptSink sink(screen);
     EXPECT_FALSE(write_all(sink, "key: ")) << "a prompt is only held";
     EXPECT_EQ(write_all(sink, "\n"), std::make_error_code(std::errc::io_error));

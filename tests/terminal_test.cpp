@@ -17,22 +17,27 @@
 #include <csignal>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "dialogue_text.hpp"
+
 namespace {
 
 using namespace std::string_literals;
+using qvx::testing::decrypt_key_prompt;
+using qvx::testing::key_prompt;
+using qvx::testing::numbers_prompt;
+using qvx::testing::text_prompt;
 
-constexpr std::string_view banner_end = "So, may I ask if you need to encrypt or decrypt?\r\n";
-constexpr std::string_view reminder = "You can type 'encrypt' or 'decrypt' or 'exit'\r\n";
-constexpr std::string_view key_prompt_end = "followed by space and the number): ";
-constexpr std::string_view text_prompt = "Please enter the encrypted text word: ";
-constexpr std::string_view numbers_prompt =
-    "Please enter the encrypted binary numbers separated by spaces:";
+// Lines as the terminal shows them, ended by CR LF.
+const std::string banner_end = qvx::testing::question_line + "\r\n";
+const std::string reminder = qvx::testing::reminder_line + "\r\n";
+const std::string bye = qvx::testing::bye_line + "\r\n";
 constexpr std::string_view end_of_input = "\x04";
 
 // How the program is started: its TERM (none: unset) and LANG, and where its output goes.
@@ -219,7 +224,7 @@ TEST_F(TerminalTest, ShowsEachPromptBeforeWaiting) {
     start();
     ASSERT_TRUE(shows(banner_end)) << screen_;
     type("encrypt\n");
-    ASSERT_TRUE(shows(key_prompt_end)) << screen_;
+    ASSERT_TRUE(shows(key_prompt)) << screen_;
     type("+ 3\n");
     ASSERT_TRUE(shows(text_prompt)) << screen_;
     type("hi\n");
@@ -228,14 +233,12 @@ TEST_F(TerminalTest, ShowsEachPromptBeforeWaiting) {
     type("decrypt\n");
     ASSERT_TRUE(shows(numbers_prompt)) << screen_;
     type("1101011 1101100 \n");
-    ASSERT_TRUE(
-        shows("Please enter the decrypt key (type '-' or '+' followed by space and the number): "))
-        << screen_;
+    ASSERT_TRUE(shows(decrypt_key_prompt)) << screen_;
     type("+ 3\n");
     ASSERT_TRUE(shows("hi\r\n")) << screen_;
     ASSERT_TRUE(shows(reminder)) << screen_;
     type("exit\n");
-    ASSERT_TRUE(shows("Bye~")) << screen_;
+    ASSERT_TRUE(shows(bye)) << screen_;
     EXPECT_EQ(exit_status(), 0);
     EXPECT_EQ(modes(), before_) << "the terminal is not left as it was";
 }
@@ -244,9 +247,9 @@ TEST_F(TerminalTest, EndsOnEndOfInputOnAnEmptyLineBetweenCommands) {
     start();
     ASSERT_TRUE(shows(banner_end)) << screen_;
     type("encrypt\n+ 0\na\n");
-    ASSERT_TRUE(shows("1100001 \r\n"s + std::string(reminder))) << screen_;
+    ASSERT_TRUE(shows("1100001 \r\n"s + reminder)) << screen_;
     type(end_of_input);
-    ASSERT_TRUE(shows("Bye~\r\n")) << screen_;
+    ASSERT_TRUE(shows(bye)) << screen_;
     EXPECT_EQ(exit_status(), 0);
     EXPECT_EQ(modes(), before_);
 }
@@ -257,9 +260,8 @@ TEST_F(TerminalTest, EndsOnEndOfInputOnAnEmptyLineInsideACommand) {
     type("decrypt\n");
     ASSERT_TRUE(shows(numbers_prompt)) << screen_;
     type(end_of_input);
-    ASSERT_TRUE(shows("Bye~\r\nqvx: input ended inside a command\r\n")) << screen_;
-    EXPECT_NE(screen_.find(std::string(numbers_prompt) + "\r\nBye~\r\n"), std::string::npos)
-        << screen_;
+    ASSERT_TRUE(shows(bye + "qvx: input ended inside a command\r\n")) << screen_;
+    EXPECT_NE(screen_.find(numbers_prompt + "\r\n" + bye), std::string::npos) << screen_;
     EXPECT_EQ(exit_status(), 1);
     EXPECT_EQ(modes(), before_);
 }
@@ -306,15 +308,20 @@ TEST_P(PasteTest, PastedLongLinesArriveWhole) {
     ASSERT_GT(row.size(), 65536U);
     ASSERT_TRUE(shows(banner_end)) << screen_;
     type("encrypt\n+ 0\n" + text + "\n");
-    ASSERT_TRUE(shows("\n" + row + "\r\n" + std::string(reminder))) << "the text was cut";
+    ASSERT_TRUE(shows("\n" + row + "\r\n" + reminder)) << "the text was cut";
     type("decrypt\n" + row + "\n+ 0\n");
-    ASSERT_TRUE(shows("+ 0\r\n" + text + "\r\n" + std::string(reminder))) << "the row was cut";
+    ASSERT_TRUE(shows("+ 0\r\n" + text + "\r\n" + reminder)) << "the row was cut";
     type("exit\n");
     EXPECT_EQ(exit_status(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(AnyTerminal, PasteTest,
-                         ::testing::Values("xterm", "dumb", "no-such-terminal", std::nullopt));
+                         ::testing::Values("xterm", "dumb", "no-such-terminal", std::nullopt),
+                         [](const auto& term) {
+                             std::string name = term.param.value_or("unset");
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 // The program's answers to `input` through a pipe, one line each, without the prompts that
 // begin them: at a terminal each of these lines follows the echo of a line typed.
@@ -333,10 +340,8 @@ std::vector<std::string> answers_through_a_pipe(const std::string& input) {
         pclose(program);
     }
     unlink(path);
-    const std::string_view prompts[] = {
-        "Please enter the encryption key (type '-' or '+' followed by space and the number): ",
-        text_prompt, numbers_prompt,
-        "Please enter the decrypt key (type '-' or '+' followed by space and the number): "};
+    const std::string_view prompts[] = {key_prompt, text_prompt, numbers_prompt,
+                                        decrypt_key_prompt};
     std::vector<std::string> answers;
     for (std::size_t start = 0, end; (end = output.find('\n', start)) != std::string::npos;
          start = end + 1) {
@@ -403,10 +408,10 @@ TEST_F(TerminalTest, RedrawingShowsThePromptAgain) {
     start();
     ASSERT_TRUE(shows(banner_end)) << screen_;
     type("encrypt\n");
-    ASSERT_TRUE(shows(key_prompt_end)) << screen_;
+    ASSERT_TRUE(shows(key_prompt)) << screen_;
     // Ctrl-L clears the screen and draws the line again, prompt and all.
     type("+ 1\x0c");
-    ASSERT_TRUE(shows(std::string(key_prompt_end) + "+ 1")) << screen_;
+    ASSERT_TRUE(shows(std::string(key_prompt) + "+ 1")) << screen_;
     type("\n");
     ASSERT_TRUE(shows(text_prompt)) << screen_;
     type("a\n");
@@ -423,7 +428,7 @@ TEST_F(TerminalTest, UpRecallsEarlierLines) {
     // Three lines back is "encrypt", then "+ 0", then "abc": each three lines back again.
     const std::string_view up_three = "\x1b[A\x1b[A\x1b[A\n";
     type(up_three);
-    ASSERT_TRUE(shows(key_prompt_end)) << screen_;
+    ASSERT_TRUE(shows(key_prompt)) << screen_;
     type(up_three);
     ASSERT_TRUE(shows(text_prompt)) << screen_;
     type(up_three);
@@ -474,6 +479,8 @@ struct Ending {
     int signal;             // sent instead, when keys is empty; in any case the ending signal
 };
 
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
 class EndingTest : public TerminalTest, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(EndingTest, LeavesTheTerminalAsItWas) {
@@ -506,14 +513,9 @@ TEST_F(TerminalTest, InputFromAPipeNeverMeetsTheEditor) {
     write_to_pipe("encrypt\n+ 3\nhi\nexit\n");
     EXPECT_EQ(exit_status(), 0);
     drain();
-    EXPECT_EQ(screen_,
-              "Welcome to QVX.\r\n"
-              "Due to voice recognition reasons, this product cannot use Chinese.\r\n" +
-                  std::string(banner_end) +
-                  "Please enter the encryption key (type '-' or '+' followed by space and the "
-                  "number): " +
-                  std::string(text_prompt) + "1101011 1101100 \r\n" + std::string(reminder) +
-                  std::string(reminder) + "Bye~\r\n");
+    EXPECT_EQ(screen_, qvx::testing::welcome_line + "\r\n" + qvx::testing::chinese_line + "\r\n" +
+                           banner_end + key_prompt + text_prompt + "1101011 1101100 \r\n" +
+                           reminder + reminder + bye);
     EXPECT_EQ(modes(), before_);
 }
 
@@ -540,7 +542,7 @@ TEST_F(TerminalTest, EndsOnOneEndOfInputAfterAnUnfinishedLine) {
     type(end_of_input);
     type(end_of_input);
     ASSERT_TRUE(shows("1100100 1100101 1100110 \r\n")) << screen_;
-    ASSERT_TRUE(shows(std::string(reminder) + "Bye~\r\n")) << screen_;
+    ASSERT_TRUE(shows(reminder + bye)) << screen_;
     EXPECT_EQ(exit_status(), 0);
 }
 
@@ -552,7 +554,7 @@ TEST_F(TerminalTest, EndsOnOneEndOfInputAfterARowOfNumbers) {
     type("1100100 1100101");
     type(end_of_input);
     type(end_of_input);
-    ASSERT_TRUE(shows(std::string(key_prompt_end) + "\r\nBye~\r\n")) << screen_;
+    ASSERT_TRUE(shows(key_prompt + "\r\n" + bye)) << screen_;
     EXPECT_EQ(exit_status(), 1);
 }
 

@@ -9,13 +9,6 @@
 
 namespace qvx {
 
-// The code of a text byte: the byte as a signed 8-bit value, shifted by the key. Exact for every
-// 32-bit amount. Only the signs '-' and '+' have a code.
-constexpr std::int64_t code_of(unsigned char byte, const ShiftKey& key) noexcept {
-    const std::int64_t value = byte < 128 ? byte : byte - 256;
-    return key.sign == '-' ? value - key.amount : key.amount + value;
-}
-
 // A code's binary digits and the space after them. The longest code under any 32-bit key,
 // 2^31 + 127, has 32 digits; the fixed size lets a writer copy a whole slot and keep `size`.
 struct CodeText {
@@ -25,7 +18,7 @@ struct CodeText {
 
 using CodeTable = std::array<CodeText, 256>;
 
-// Indexed by the byte's unsigned value. `key.sign` must be '-' or '+'.
+// Indexed by the byte's unsigned value. Needs is_shift_sign(key.sign).
 CodeTable make_code_table(const ShiftKey& key) noexcept;
 
 }  // namespace qvx

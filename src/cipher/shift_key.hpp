@@ -1,13 +1,8 @@
-// The key of both commands, and how a person enters it.
+// The key of both commands and the rule it applies: a byte's code on the way to a row, and the
+// shift that brings a number of the row back to its byte.
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
-
-#include "dialogue/command_end.hpp"
-#include "io/console_input.hpp"
-#include "io/console_output.hpp"
 
 namespace qvx {
 
@@ -16,13 +11,24 @@ struct ShiftKey {
     std::int32_t amount = 0;
 };
 
-inline constexpr std::string_view invalid_amount_message =
-    "Invalid key amount. Please enter a whole number from -2147483648 to 2147483647.";
+// Only these two signs shift; a key with any other sign character has no code.
+constexpr bool is_shift_sign(char sign) noexcept { return sign == '+' || sign == '-'; }
 
-// Reads a sign byte and then a whole number, with or without whitespace between them, into
-// `key`, and returns nothing. Without a key it returns how the command ends: completed when the
-// amount is not a whole number in the signed 32-bit range (reported on `out`, and the rest of its
-// line discarded), input_ended when the input ends first.
-std::optional<CommandEnd> read_shift_key(ConsoleInput& in, ConsoleOutput& out, ShiftKey& key);
+// The code of a text byte: the byte as a signed 8-bit value, shifted by the key. Exact for every
+// 32-bit amount. Needs is_shift_sign(key.sign).
+constexpr std::int64_t code_of(unsigned char byte, const ShiftKey& key) noexcept {
+    const std::int64_t value = byte < 128 ? byte : byte - 256;
+    return key.sign == '-' ? value - key.amount : key.amount + value;
+}
+
+// What is added, modulo 256, to the low byte of a row's number to give the text's byte: the key
+// applied against the sense of code_of. A key whose sign does not shift adds nothing.
+constexpr std::uint8_t shift_of(const ShiftKey& key) noexcept {
+    const auto amount = static_cast<std::uint8_t>(static_cast<std::uint32_t>(key.amount));
+    if (!is_shift_sign(key.sign)) {
+        return 0;
+    }
+    return key.sign == '-' ? amount : static_cast<std::uint8_t>(0U - amount);
+}
 
 }  // namespace qvx

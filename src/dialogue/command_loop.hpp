@@ -15,7 +15,4 @@ namespace qvx {
 int run_command_loop(ByteSource& input, ByteSink& output, ByteSink& errors,
                      std::size_t buffer_size = console_buffer_size);
 
-// The same over the process's standard input, output and error.
-int run_command_loop();
-
 }  // namespace qvx

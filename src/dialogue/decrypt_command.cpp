@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 
 #include "cipher/number_row.hpp"
 #include "cipher/shift_key.hpp"
+#include "dialogue/key_entry.hpp"
 
 namespace qvx {
 
@@ -18,19 +18,6 @@ constexpr std::string_view numbers_prompt =
     "Please enter the encrypted binary numbers separated by spaces:";
 constexpr std::string_view key_prompt =
     "Please enter the decrypt key (type '-' or '+' followed by space and the number): ";
-
-// The amount added to every value, modulo 256: the key applied against the sense of encrypt.
-std::uint8_t shift_of(const ShiftKey& key) {
-    const auto amount = static_cast<std::uint8_t>(static_cast<std::uint32_t>(key.amount));
-    switch (key.sign) {
-    case '-':
-        return amount;
-    case '+':
-        return static_cast<std::uint8_t>(0U - amount);
-    default:
-        return 0;
-    }
-}
 
 void write_text(ConsoleOutput& out, const ValueList& values, std::uint8_t shift) {
     values.for_each_stretch([&](std::span<const std::uint8_t> stretch) {
@@ -60,8 +47,8 @@ CommandEnd decrypt_command(ConsoleInput& in, ConsoleOutput& out) {
         return CommandEnd::input_ended;
     }
     ShiftKey key;
-    if (const std::optional<CommandEnd> end = read_shift_key(in, out, key)) {
-        return *end;
+    if (const KeyRead got = read_shift_key(in, out, key); got != KeyRead::read) {
+        return end_without_key(got);
     }
     write_text(out, values, shift_of(key));
     out.write_line_end();

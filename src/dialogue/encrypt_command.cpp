@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <span>
 #include <string_view>
 
 #include "cipher/code_table.hpp"
 #include "cipher/shift_key.hpp"
+#include "dialogue/key_entry.hpp"
 
 namespace qvx {
 
@@ -42,15 +42,15 @@ void write_codes(ConsoleOutput& out, const CodeTable& table, std::string_view te
 CommandEnd encrypt_command(ConsoleInput& in, ConsoleOutput& out) {
     out.write(key_prompt);
     ShiftKey key;
-    if (const std::optional<CommandEnd> end = read_shift_key(in, out, key)) {
-        return *end;
+    if (const KeyRead got = read_shift_key(in, out, key); got != KeyRead::read) {
+        return end_without_key(got);
     }
     out.write(text_prompt);
     if (!skip_rest_of_line(in)) {
         return CommandEnd::input_ended;
     }
     bool text_read = false;
-    if (key.sign == '-' || key.sign == '+') {
+    if (is_shift_sign(key.sign)) {
         const CodeTable table = make_code_table(key);
         text_read = read_line(in, [&](std::string_view piece) { write_codes(out, table, piece); });
     } else {

@@ -1,4 +1,4 @@
-// The console readers: words, lines, key parts and line skipping over buffered standard input.
+// Buffered input from any byte source, and the readers over it: words, lines, key parts, skips.
 #include "io/console_input.hpp"
 
 #include <algorithm>

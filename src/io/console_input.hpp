@@ -1,4 +1,4 @@
-// The console readers: words, lines, key parts and line skipping over buffered standard input.
+// Buffered input from any byte source, and the readers over it: words, lines, key parts, skips.
 #pragma once
 
 #include <cstddef>
@@ -13,10 +13,12 @@
 
 namespace qvx {
 
-// Buffered standard input. Bytes come from the source in bulk, and only as many as it already
-// has, so a read never waits for more than the console has sent. Output is flushed before every
-// wait, so a prompt is on the screen before the program needs an answer. Once the source has
-// reported its end or an error, it is never read again: every later reader meets the end.
+// Buffered input over any ByteSource: standard input, a terminal's line editor, a test's bytes.
+// Bytes come from the source in bulk, and only as many as it already has, so a read never waits
+// for more than the console has sent. `tied` is flushed before every wait, so a prompt is on the
+// screen before the program needs an answer. Once the source has reported its end or an error,
+// it is never read again: every later reader meets the end. The source and `tied` must outlive
+// the ConsoleInput.
 class ConsoleInput {
 public:
     ConsoleInput(ByteSource& source, ConsoleOutput& tied,

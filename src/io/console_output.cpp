@@ -1,4 +1,4 @@
-// Buffered standard output that remembers why anything written was lost.
+// Buffered output to any byte sink, which remembers why anything written was lost.
 #include "io/console_output.hpp"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Buffered standard output that remembers why anything written was lost.
+// Buffered output to any byte sink, which remembers why anything written was lost.
 #pragma once
 
 #include <cstddef>
@@ -14,9 +14,11 @@ namespace qvx {
 // The size of the console's input and output buffers unless a caller picks another.
 inline constexpr std::size_t console_buffer_size = std::size_t{1} << 16U;
 
-// Collects output in one large buffer and hands it to the sink in bulk, so the cost per byte is
-// a copy, not a call. Once the sink refuses a byte, failed() stays true and all later output is
-// dropped: the caller decides how to stop.
+// Buffered output over any ByteSink: standard output, a terminal, a test's string. Collects
+// output in one large buffer and hands it to the sink in bulk, so the cost per byte is a copy,
+// not a call. The sink must outlive the ConsoleOutput; what is still buffered when it is
+// destroyed is dropped, so the owner flushes first. Once the sink refuses a byte, failed() stays
+// true and all later output is dropped: the caller decides how to stop.
 class ConsoleOutput {
 public:
     // Smaller buffers than min_capacity could not hold a whole encrypted byte.

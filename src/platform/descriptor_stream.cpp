@@ -1,17 +1,9 @@
-// The dialogue over the process's standard input, output and error, read and written directly
-// through their file descriptors with buffers of our own.
+// The process's standard descriptors as a byte source and sinks, read and written directly.
+#include "platform/descriptor_stream.hpp"
+
 #include <cerrno>
 #include <climits>
-#include <cstddef>
 #include <system_error>
-
-#include "io/byte_stream.hpp"
-#include "command_line.hpp"
-#include "dialogue/command_loop.hpp"
-
-#if defined(QVX_LINE_EDITING)
-#include "platform/line_editor.hpp"
-#endif
 
 #if defined(_WIN32)
 #include <io.h>
@@ -23,8 +15,6 @@ namespace qvx {
 
 namespace {
 
-// The C runtime's descriptors 0 to 2. On Windows they stay in text mode, so a CR LF read is a
-// line feed, a line feed written is CR LF, and Ctrl-Z ends input from the console.
 #if defined(_WIN32)
 long read_descriptor(int descriptor, char* bytes, std::size_t capacity) {
     return _read(descriptor, bytes, static_cast<unsigned>(capacity < INT_MAX ? capacity : INT_MAX));
@@ -55,48 +45,14 @@ Transfer transfer_retrying(Call transfer) {
     }
 }
 
-class DescriptorSource final : public ByteSource {
-public:
-    explicit DescriptorSource(int descriptor) : descriptor_(descriptor) {}
-
-    Transfer read(char* bytes, std::size_t capacity) override {
-        return transfer_retrying([&] { return read_descriptor(descriptor_, bytes, capacity); });
-    }
-
-private:
-    int descriptor_;
-};
-
-class DescriptorSink final : public ByteSink {
-public:
-    explicit DescriptorSink(int descriptor) : descriptor_(descriptor) {}
-
-    Transfer write(const char* bytes, std::size_t size) override {
-        return transfer_retrying([&] { return write_descriptor(descriptor_, bytes, size); });
-    }
-
-private:
-    int descriptor_;
-};
-
 }  // namespace
 
-int run_command_loop() {
-    DescriptorSink output(1);
-    DescriptorSink errors(2);
-#if defined(QVX_LINE_EDITING)
-    if (const std::optional<int> status = run_command_loop_at_terminal(output, errors)) {
-        return *status;
-    }
-#endif
-    DescriptorSource input(0);
-    return run_command_loop(input, output, errors);
+Transfer DescriptorSource::read(char* bytes, std::size_t capacity) {
+    return transfer_retrying([&] { return read_descriptor(descriptor_, bytes, capacity); });
 }
 
-std::optional<int> answer_arguments(std::span<const char* const> arguments) {
-    DescriptorSink output(1);
-    DescriptorSink errors(2);
-    return answer_arguments(arguments, output, errors);
+Transfer DescriptorSink::write(const char* bytes, std::size_t size) {
+    return transfer_retrying([&] { return write_descriptor(descriptor_, bytes, size); });
 }
 
 }  // namespace qvx

@@ -20,7 +20,6 @@
 #include <string_view>
 #include <utility>
 
-#include "dialogue/command_loop.hpp"
 #include "platform/prompt_sink.hpp"
 #include "platform/terminal_signals.hpp"
 
@@ -287,7 +286,7 @@ unsigned char end_or_delete(EditLine* editor, int /*key*/) {
 
 }  // namespace
 
-std::optional<int> run_command_loop_at_terminal(ByteSink& output, ByteSink& errors) {
+std::optional<int> run_at_terminal(ByteSink& output, const Dialogue& dialogue) {
     if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
         return std::nullopt;
     }
@@ -298,7 +297,7 @@ std::optional<int> run_command_loop_at_terminal(ByteSink& output, ByteSink& erro
     if (!input.ready()) {
         return std::nullopt;
     }
-    const int status = run_command_loop(input, screen, errors);
+    const int status = dialogue(input, screen);
     static_cast<void>(screen.send());
     return status;
 }
