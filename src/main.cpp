@@ -18,8 +18,11 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = qvx::answer_arguments(arguments, output, errors)) {
         return *status;
     }
-    const auto dialogue = [&errors](qvx::ByteSource& input, qvx::ByteSink& screen) {
-        return qvx::run_command_loop(input, screen, errors);
+    // Decided once, as `ls` does: a terminal is shown text it cannot act on; a pipe or a file
+    // gets every byte as it is.
+    const qvx::DialogueOptions options{.shows_controls = qvx::is_terminal(1)};
+    const auto dialogue = [&](qvx::ByteSource& input, qvx::ByteSink& screen) {
+        return qvx::run_command_loop(input, screen, errors, options);
     };
 #if defined(QVX_LINE_EDITING)
     if (const std::optional<int> status = qvx::run_at_terminal(output, dialogue)) {

@@ -28,10 +28,12 @@ Answer answer(const std::vector<const char*>& arguments) {
     return got;
 }
 
-TEST(CommandLineTest, NoArgumentsStartTheDialogue) {
-    const Answer got = answer({});
-    EXPECT_EQ(got.status, std::nullopt);
-    EXPECT_EQ(got.output + got.errors, "");
+TEST(CommandLineTest, NoOptionsStartTheDialogue) {
+    for (const auto& arguments : {std::vector<const char*>{}, std::vector<const char*>{"--"}}) {
+        const Answer got = answer(arguments);
+        EXPECT_EQ(got.status, std::nullopt) << arguments.size();
+        EXPECT_EQ(got.output + got.errors, "") << arguments.size();
+    }
 }
 
 TEST(CommandLineTest, HelpTellsWhatTheProgramDoesAndWhereTheManualIs) {
@@ -42,6 +44,12 @@ TEST(CommandLineTest, HelpTellsWhatTheProgramDoesAndWhereTheManualIs) {
         EXPECT_NE(got.output.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(got.errors, "");
+    for (const auto& same : {std::vector<const char*>{"-h"}, std::vector<const char*>{"-h", "--"},
+                             std::vector<const char*>{"--help", "--version", "--"}}) {
+        const Answer also = answer(same);
+        EXPECT_EQ(also.status, 0) << same.front();
+        EXPECT_EQ(also.output, got.output) << same.front();
+    }
 }
 
 TEST(CommandLineTest, VersionIsTheProjects) {
@@ -58,7 +66,9 @@ TEST(CommandLineTest, RefusesEveryOtherArgument) {
     } cases[] = {
         {{"-x"}, "-x"},
         {{"--versio"}, "--versio"},
-        {{"-h"}, "-h"},
+        {{"-help"}, "-help"},
+        {{"-hh"}, "-hh"},
+        {{"---"}, "---"},
         {{"file.txt"}, "file.txt"},
         {{""}, ""},
         {{"--help", "extra"}, "extra"},
@@ -69,6 +79,25 @@ TEST(CommandLineTest, RefusesEveryOtherArgument) {
         EXPECT_EQ(got.status, 2) << c.named;
         EXPECT_EQ(got.output, "") << c.named;
         EXPECT_EQ(got.errors, std::string("qvx: unrecognized option '") + c.named +
+                                  "'\nTry 'qvx --help' for more information.\n");
+    }
+}
+
+TEST(CommandLineTest, NothingMayFollowTheEndOfOptions) {
+    const struct {
+        std::vector<const char*> arguments;
+        const char* named;
+    } cases[] = {
+        {{"--", "file.txt"}, "file.txt"},
+        {{"--help", "--", "x"}, "x"},
+        {{"--", "--"}, "--"},
+        {{"--", "-h"}, "-h"},
+    };
+    for (const auto& c : cases) {
+        const Answer got = answer(c.arguments);
+        EXPECT_EQ(got.status, 2) << c.named;
+        EXPECT_EQ(got.output, "") << c.named;
+        EXPECT_EQ(got.errors, std::string("qvx: extra operand '") + c.named +
                                   "'\nTry 'qvx --help' for more information.\n");
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "expect_session.hpp"
+#include "dialogue/command_loop.hpp"
 #include "session.hpp"
 
 namespace qvx::testing {
@@ -16,14 +17,14 @@ void expect_decrypts(std::initializer_list<CommandCase> cases) {
     expect_command_sessions("decrypt", numbers_prompt, cases);
 }
 
-TEST(DecryptDialogueTest, WritesTheByteOfEveryNumber) {
+TEST(DecryptCommandTest, WritesTheByteOfEveryNumber) {
     const std::string k = decrypt_key_prompt;
     expect_decrypts({
         {"two letters", "\n1101000 1101001 \n+ 0", k + "hi\n"},
         {"one letter, sign '-'", "\n1100001\n- 0", k + "a\n"},
         {"sign '+' shifts down", "\n1101011 1101100 \n+ 3", k + "hi\n"},
         {"sign '-' shifts up", "\n1011111\n- 2", k + "a\n"},
-        {"another sign leaves the value", "\n1100001\nx 77", k + "a\n"},
+        {"another sign leaves the value", "\n1100001\nx 77", k + "a\n", 0, unshifted_note},
         {"0 with sign '-' is the amount's low byte", "\n0\n- 321", k + "A\n"},
         {"the result wraps below zero", "\n100\n+ 5", k + "\xFF\n"},
         {"only the low 8 bits count", "\n100000001\n+ 0", k + "\x01\n"},
@@ -36,7 +37,24 @@ TEST(DecryptDialogueTest, WritesTheByteOfEveryNumber) {
     });
 }
 
-TEST(DecryptDialogueTest, TakesTheNumbersOfOneLine) {
+TEST(DecryptCommandTest, ShowsControlsOnlyWhereTheOutputIsATerminal) {
+    // ESC, BEL, CR, BS, DEL, U+009B in UTF-8, and "ok".
+    const std::string input =
+        "decrypt\n11011 111 1101 1000 1111111 11000010 10011011 1101111 1101011\n+ 0\n";
+    const std::string before = banner + numbers_prompt + decrypt_key_prompt;
+    for (const bool terminal : {false, true}) {
+        PieceSource source(input);
+        StringSink output;
+        StringSink errors;
+        EXPECT_EQ(run_command_loop(source, output, errors, {.shows_controls = terminal}), 0);
+        EXPECT_EQ(output.bytes, before +
+                                    (terminal ? "^[^G^M^H^?M-^[ok" : "\x1b\x07\r\x08\x7f\xc2\x9bok") +
+                                    "\n" + reminder + bye)
+            << (terminal ? "at a terminal" : "through a pipe");
+    }
+}
+
+TEST(DecryptCommandTest, TakesTheNumbersOfOneLine) {
     const std::string ab = decrypt_key_prompt + "ab\n";
     expect_decrypts({
         {"on the command's line", " 1100001 1100010\n+ 0", ab},
@@ -48,7 +66,7 @@ TEST(DecryptDialogueTest, TakesTheNumbersOfOneLine) {
     });
 }
 
-TEST(DecryptDialogueTest, ReportsAnInvalidAmount) {
+TEST(DecryptCommandTest, ReportsAnInvalidAmount) {
     expect_decrypts({
         {"not a number", "\n1100001\n+ abc exit\nhello",
          decrypt_key_prompt + invalid_amount + reminder},
@@ -57,7 +75,7 @@ TEST(DecryptDialogueTest, ReportsAnInvalidAmount) {
     });
 }
 
-TEST(DecryptDialogueTest, EndsWhenInputEndsInside) {
+TEST(DecryptCommandTest, EndsWhenInputEndsInside) {
     expect_decrypts({
         {"before the first number", "\n\n", "\n", 1},
         {"after the numbers, without a line end", "\n1100001 ", decrypt_key_prompt + "\n", 1},
@@ -66,7 +84,7 @@ TEST(DecryptDialogueTest, EndsWhenInputEndsInside) {
     });
 }
 
-TEST(DecryptDialogueTest, KeepsRowsLongerThanItsBuffers) {
+TEST(DecryptCommandTest, KeepsRowsLongerThanItsBuffers) {
     // More numbers than one block of the value list holds, and more bytes than one output buffer.
     constexpr int pairs = 600000;
     std::string row;
@@ -86,7 +104,7 @@ std::int64_t code_of(unsigned char byte, char sign, std::int32_t amount) {
     return sign == '-' ? value - amount : value + amount;
 }
 
-TEST(DecryptDialogueTest, ReturnsWhatEncryptWrote) {
+TEST(DecryptCommandTest, ReturnsWhatEncryptWrote) {
     std::string text;
     for (int byte = 0; byte < 256; ++byte) {
         if (byte != '\n') {

@@ -363,7 +363,7 @@ std::vector<std::string> answers_through_a_pipe(const std::string& input) {
 TEST_F(TerminalTest, WholeSessionPastedAtOnceAnswersAsThroughAPipe) {
     const std::string text = random_text(9000, 11);
     const std::string session = "encrypt\n+ 5\n" + text + "\ndecrypt\n" + row_of(text) +
-                                "\n- 2\nfoo bar\nencrypt + 1 and more\n" + random_text(5000, 12) +
+                                "\n- 256\nfoo bar\nencrypt + 1 and more\n" + random_text(5000, 12) +
                                 "\nencrypt\n+ x\nencrypt\n? 3\nabc\n" + "decrypt\n" +
                                 row_of(random_text(700, 13)) + "\n+ 0\nexit\n";
     const std::vector<std::string> answers = answers_through_a_pipe(session);

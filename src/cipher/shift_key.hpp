@@ -21,6 +21,14 @@ constexpr std::int64_t code_of(unsigned char byte, const ShiftKey& key) noexcept
     return key.sign == '-' ? value - key.amount : key.amount + value;
 }
 
+// The smallest text byte, taken as a signed 8-bit value (-128 to 127), whose code is 0 or more:
+// every byte below it has a code below 0, which the row holds as 0 and which does not come back
+// (128 when none is kept). Needs is_shift_sign(key.sign).
+constexpr int lowest_kept_byte(const ShiftKey& key) noexcept {
+    const std::int64_t lowest = key.sign == '-' ? std::int64_t{key.amount} : -std::int64_t{key.amount};
+    return static_cast<int>(lowest < -128 ? -128 : lowest > 128 ? 128 : lowest);
+}
+
 // What is added, modulo 256, to the low byte of a row's number to give the text's byte: the key
 // applied against the sense of code_of. A key whose sign does not shift adds nothing.
 constexpr std::uint8_t shift_of(const ShiftKey& key) noexcept {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogue/conversation.hpp"
 #include "dialogue/decrypt_command.hpp"
 #include "dialogue/encrypt_command.hpp"
 #include "io/console_input.hpp"
@@ -58,9 +59,10 @@ int finish(ConsoleInput& in, ConsoleOutput& out, ByteSink& errors, bool inside_c
 }  // namespace
 
 int run_command_loop(ByteSource& input, ByteSink& output, ByteSink& errors,
-                     std::size_t buffer_size) {
-    ConsoleOutput out(output, buffer_size);
-    ConsoleInput in(input, out, buffer_size);
+                     const DialogueOptions& options) {
+    ConsoleOutput out(output, options.buffer_size);
+    ConsoleInput in(input, out, options.buffer_size);
+    Conversation conversation{in, out, errors, options.shows_controls};
     for (const std::string_view line : banner) {
         write_line(out, line);
     }
@@ -72,9 +74,9 @@ int run_command_loop(ByteSource& input, ByteSink& output, ByteSink& errors,
         }
         CommandEnd end = CommandEnd::completed;
         if (word == "encrypt") {
-            end = encrypt_command(in, out);
+            end = encrypt_command(conversation);
         } else if (word == "decrypt") {
-            end = decrypt_command(in, out);
+            end = decrypt_command(conversation);
         }
         if (end == CommandEnd::input_ended) {
             // Close the prompt's line before saying goodbye.

@@ -8,11 +8,18 @@
 
 namespace qvx {
 
+struct DialogueOptions {
+    // The size of the console's input and output buffers.
+    std::size_t buffer_size = console_buffer_size;
+    // The output is a terminal, where decrypted text shows its control characters visibly.
+    bool shows_controls = false;
+};
+
 // Runs the whole dialogue from `input` to `output` and returns the exit status: 0 after "exit"
 // or when the input ends between commands; 1 when the input ends inside a command, a read fails
-// or the output cannot be written, with one line on `errors` saying which. The console's input
-// and output buffers hold `buffer_size` bytes each.
+// or the output cannot be written, with one line on `errors` saying which. Notes on bytes that
+// will not come back go to `errors` as well, and change no status.
 int run_command_loop(ByteSource& input, ByteSink& output, ByteSink& errors,
-                     std::size_t buffer_size = console_buffer_size);
+                     const DialogueOptions& options = {});
 
 }  // namespace qvx

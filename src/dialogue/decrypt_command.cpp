@@ -2,6 +2,7 @@
 #include "dialogue/decrypt_command.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "cipher/number_row.hpp"
 #include "cipher/shift_key.hpp"
 #include "dialogue/key_entry.hpp"
+#include "io/visible_text.hpp"
 
 namespace qvx {
 
@@ -19,24 +21,47 @@ constexpr std::string_view numbers_prompt =
 constexpr std::string_view key_prompt =
     "Please enter the decrypt key (type '-' or '+' followed by space and the number): ";
 
+// Shifts every value back to its text byte into `text` (no larger than `values`).
+std::span<char> shift_back(std::span<const std::uint8_t> values, std::uint8_t shift,
+                           std::span<char> text) {
+    std::transform(values.begin(), values.end(), text.begin(), [shift](std::uint8_t value) {
+        return static_cast<char>(static_cast<std::uint8_t>(value + shift));
+    });
+    return text.first(values.size());
+}
+
+// Writes the text bytes of the values, straight into the output's buffer.
 void write_text(ConsoleOutput& out, const ValueList& values, std::uint8_t shift) {
     values.for_each_stretch([&](std::span<const std::uint8_t> stretch) {
         while (!stretch.empty()) {
             const std::span<char> room = out.reserve(1);
             const std::size_t count = std::min(room.size(), stretch.size());
-            std::transform(stretch.begin(), stretch.begin() + static_cast<std::ptrdiff_t>(count),
-                           room.begin(), [shift](std::uint8_t value) {
-                               return static_cast<char>(static_cast<std::uint8_t>(value + shift));
-                           });
-            out.commit(count);
+            out.commit(shift_back(stretch.first(count), shift, room).size());
             stretch = stretch.subspan(count);
         }
     });
 }
 
+// Writes the text bytes of the values as a terminal should show them.
+void write_visible_text(ConsoleOutput& out, const ValueList& values, std::uint8_t shift) {
+    VisibleText visible;
+    std::array<char, 4096> text{};
+    values.for_each_stretch([&](std::span<const std::uint8_t> stretch) {
+        while (!stretch.empty()) {
+            const std::size_t count = std::min(text.size(), stretch.size());
+            const std::span<char> shifted = shift_back(stretch.first(count), shift, text);
+            visible.write(out, {shifted.data(), shifted.size()});
+            stretch = stretch.subspan(count);
+        }
+    });
+    visible.finish(out);
+}
+
 }  // namespace
 
-CommandEnd decrypt_command(ConsoleInput& in, ConsoleOutput& out) {
+CommandEnd decrypt_command(Conversation& conversation) {
+    ConsoleInput& in = conversation.in;
+    ConsoleOutput& out = conversation.out;
     out.write(numbers_prompt);
     ValueList values;
     if (!read_number_row(in, values)) {
@@ -50,8 +75,16 @@ CommandEnd decrypt_command(ConsoleInput& in, ConsoleOutput& out) {
     if (const KeyRead got = read_shift_key(in, out, key); got != KeyRead::read) {
         return end_without_key(got);
     }
-    write_text(out, values, shift_of(key));
+    if (conversation.shows_controls) {
+        write_visible_text(out, values, shift_of(key));
+    } else {
+        write_text(out, values, shift_of(key));
+    }
     out.write_line_end();
+    if (!is_shift_sign(key.sign)) {
+        write_note(conversation,
+                   "the key's sign is neither '+' nor '-', so the numbers were written unshifted");
+    }
     return CommandEnd::completed;
 }
 

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "dialogue/command_end.hpp"
-#include "io/console_input.hpp"
-#include "io/console_output.hpp"
+#include "dialogue/conversation.hpp"
 
 namespace qvx {
 
@@ -13,6 +12,6 @@ namespace qvx {
 // whole number gets its message and no text. Holds one byte a number until the key arrives.
 // Returns input_ended when the input ends before a number or the key, with the open prompt left
 // unended; completed otherwise.
-CommandEnd decrypt_command(ConsoleInput& in, ConsoleOutput& out);
+CommandEnd decrypt_command(Conversation& conversation);
 
 }  // namespace qvx

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "cipher/code_table.hpp"
@@ -37,9 +38,23 @@ void write_codes(ConsoleOutput& out, const CodeTable& table, std::string_view te
     }
 }
 
+// Says how many bytes of the text will not come back from its row, and which key keeps them.
+void note_lost_bytes(Conversation& conversation, const ShiftKey& key, std::size_t lost) {
+    const std::string count = std::to_string(lost);
+    const std::string_view keeper = key.sign == '-' ? "- -128 or less" : "+ 128 or more";
+    write_note(conversation,
+               count + (lost == 1 ? " byte of the text will not come back: its code is below 0 "
+                                    "and was written as 0"
+                                  : " bytes of the text will not come back: their codes are below "
+                                    "0 and were written as 0") +
+                   "; a key of " + std::string(keeper) + " keeps every byte");
+}
+
 }  // namespace
 
-CommandEnd encrypt_command(ConsoleInput& in, ConsoleOutput& out) {
+CommandEnd encrypt_command(Conversation& conversation) {
+    ConsoleInput& in = conversation.in;
+    ConsoleOutput& out = conversation.out;
     out.write(key_prompt);
     ShiftKey key;
     if (const KeyRead got = read_shift_key(in, out, key); got != KeyRead::read) {
@@ -50,9 +65,16 @@ CommandEnd encrypt_command(ConsoleInput& in, ConsoleOutput& out) {
         return CommandEnd::input_ended;
     }
     bool text_read = false;
+    std::size_t lost = 0;
     if (is_shift_sign(key.sign)) {
         const CodeTable table = make_code_table(key);
-        text_read = read_line(in, [&](std::string_view piece) { write_codes(out, table, piece); });
+        const int lowest_kept = lowest_kept_byte(key);
+        text_read = read_line(in, [&](std::string_view piece) {
+            write_codes(out, table, piece);
+            lost += static_cast<std::size_t>(std::count_if(piece.begin(), piece.end(), [=](char c) {
+                return static_cast<signed char>(c) < lowest_kept;
+            }));
+        });
     } else {
         bool reported = false;
         text_read = read_line(in, [&](std::string_view piece) {
@@ -66,6 +88,9 @@ CommandEnd encrypt_command(ConsoleInput& in, ConsoleOutput& out) {
         return CommandEnd::input_ended;
     }
     out.write_line_end();
+    if (lost != 0) {
+        note_lost_bytes(conversation, key, lost);
+    }
     return CommandEnd::completed;
 }
 

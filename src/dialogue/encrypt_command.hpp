@@ -2,8 +2,7 @@
 #pragma once
 
 #include "dialogue/command_end.hpp"
-#include "io/console_input.hpp"
-#include "io/console_output.hpp"
+#include "dialogue/conversation.hpp"
 
 namespace qvx {
 
@@ -13,6 +12,6 @@ namespace qvx {
 // of the numbers (none for an empty text), an amount that is not a whole number gets its message
 // and no text is read. Returns input_ended when the input ends before the key or the text, with
 // the open prompt left unended; completed otherwise.
-CommandEnd encrypt_command(ConsoleInput& in, ConsoleOutput& out);
+CommandEnd encrypt_command(Conversation& conversation);
 
 }  // namespace qvx

@@ -47,6 +47,14 @@ Transfer transfer_retrying(Call transfer) {
 
 }  // namespace
 
+bool is_terminal(int descriptor) {
+#if defined(_WIN32)
+    return _isatty(descriptor) != 0;
+#else
+    return isatty(descriptor) != 0;
+#endif
+}
+
 Transfer DescriptorSource::read(char* bytes, std::size_t capacity) {
     return transfer_retrying([&] { return read_descriptor(descriptor_, bytes, capacity); });
 }

@@ -33,4 +33,7 @@ private:
     int descriptor_;
 };
 
+// Whether a descriptor of the C runtime is a terminal (on Windows, a console).
+bool is_terminal(int descriptor);
+
 }  // namespace qvx

@@ -27,6 +27,23 @@ bool ended_inside_command(std::string_view output) {
     return false;
 }
 
+// Standard error without the notes on bytes that will not come back, which any status may carry.
+std::string without_notes(std::string_view errors) {
+    std::string rest;
+    for (std::size_t start = 0; start < errors.size();) {
+        const std::size_t end = std::min(errors.find('\n', start), errors.size() - 1) + 1;
+        const std::string_view line = errors.substr(start, end - start);
+        const bool note = line.starts_with("qvx: ") &&
+                          (line.find(" will not come back: ") != std::string_view::npos ||
+                           line == unshifted_note);
+        if (!note) {
+            rest += line;
+        }
+        start = end;
+    }
+    return rest;
+}
+
 }  // namespace
 
 std::string dialogue_fault(std::string_view input) {
@@ -53,14 +70,15 @@ std::string dialogue_fault(std::string_view input) {
     if (whole.output.size() > banner.size() + bye.size() + 64 * input.size()) {
         return "the output grows faster than the input";
     }
+    const std::string errors = without_notes(whole.errors);
     switch (whole.status) {
     case 0:
-        if (!whole.errors.empty() || ended_inside_command(whole.output)) {
+        if (!errors.empty() || ended_inside_command(whole.output)) {
             return "status 0 after input ended inside a command, or with an error line";
         }
         break;
     case 1:
-        if (whole.errors != "qvx: input ended inside a command\n" ||
+        if (errors != "qvx: input ended inside a command\n" ||
             !ended_inside_command(whole.output)) {
             return "status 1 without input ending inside a command";
         }

@@ -33,4 +33,17 @@ inline const std::string bye = bye_line + "\n";
 inline const std::string invalid_sign = invalid_sign_line + "\n";
 inline const std::string invalid_amount = invalid_amount_line + "\n";
 
+// The notes on standard error about bytes that will not come back.
+inline std::string lost_bytes_note(int count, char sign) {
+    return "qvx: " + std::to_string(count) +
+           (count == 1 ? " byte of the text will not come back: its code is below 0 and was "
+                         "written as 0"
+                       : " bytes of the text will not come back: their codes are below 0 and were "
+                         "written as 0") +
+           "; a key of " + (sign == '-' ? "- -128 or less" : "+ 128 or more") +
+           " keeps every byte\n";
+}
+inline const std::string unshifted_note =
+    "qvx: the key's sign is neither '+' nor '-', so the numbers were written unshifted\n";
+
 }  // namespace qvx::testing

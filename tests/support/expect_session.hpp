@@ -7,9 +7,10 @@
 namespace qvx::testing {
 
 // Runs `input` fed whole and fed a few bytes at a time, and expects from both the exact `output`
-// and `status`, with the one error line that status 1 carries.
+// and `status`, and on standard error exactly `notes` and then the one error line that status 1
+// carries.
 void expect_session(std::string_view name, const std::string& input, const std::string& output,
-                    int status);
+                    int status, const std::string& notes = {});
 
 // One command's session: the command word, its input, and "exit" after it when it completes.
 struct CommandCase {
@@ -17,6 +18,7 @@ struct CommandCase {
     std::string input;   // everything after the command word
     std::string answer;  // everything the command writes after its first prompt
     int status = 0;
+    std::string notes = {};  // what the command says on standard error
 };
 
 // Expects every case to write the banner, `first_prompt`, its answer, and then the reminders

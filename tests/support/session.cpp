@@ -10,7 +10,7 @@ Session run_session(std::string_view input, Feed feed, std::size_t buffer_size) 
     StringSink output;
     StringSink errors;
     Session session;
-    session.status = run_command_loop(source, output, errors, buffer_size);
+    session.status = run_command_loop(source, output, errors, {.buffer_size = buffer_size});
     session.output = std::move(output.bytes);
     session.errors = std::move(errors.bytes);
     session.reads_past_end = source.reads_past_end();

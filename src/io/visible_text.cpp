@@ -1,0 +1,113 @@
+// Text shown at a terminal that may hold any byte: control characters in caret notation.
+#include "io/visible_text.hpp"
+
+namespace qvx {
+
+namespace {
+
+// How many bytes a character that starts with `byte` has; 0 when it starts none.
+std::size_t character_size(unsigned char byte) noexcept {
+    if (byte >= 0xC2 && byte <= 0xDF) {
+        return 2;
+    }
+    if (byte >= 0xE0 && byte <= 0xEF) {
+        return 3;
+    }
+    if (byte >= 0xF0 && byte <= 0xF4) {
+        return 4;
+    }
+    return 0;
+}
+
+bool is_c1(unsigned char byte) noexcept { return byte >= 0x80 && byte <= 0x9F; }
+
+// A byte that is no part of a valid character: a C1 control in its visible form, anything else
+// as it is.
+void write_lone(ConsoleOutput& out, unsigned char byte) {
+    if (is_c1(byte)) {
+        const std::array<char, 4> shown = {'M', '-', '^', static_cast<char>(byte - 0x40)};
+        out.write({shown.data(), shown.size()});
+    } else {
+        const auto c = static_cast<char>(byte);
+        out.write({&c, 1});
+    }
+}
+
+bool is_shown_as_is(unsigned char byte) noexcept {
+    return byte == '\t' || (byte >= 0x20 && byte < 0x7F);
+}
+
+}  // namespace
+
+bool VisibleText::continues(unsigned char byte) const noexcept {
+    if (held_size_ == 1) {
+        // The second byte rules out overlong forms, surrogates and code points past U+10FFFF.
+        switch (static_cast<unsigned char>(held_[0])) {
+        case 0xE0:
+            return byte >= 0xA0 && byte <= 0xBF;
+        case 0xED:
+            return byte >= 0x80 && byte <= 0x9F;
+        case 0xF0:
+            return byte >= 0x90 && byte <= 0xBF;
+        case 0xF4:
+            return byte >= 0x80 && byte <= 0x8F;
+        default:
+            break;
+        }
+    }
+    return byte >= 0x80 && byte <= 0xBF;
+}
+
+void VisibleText::write_held(ConsoleOutput& out) {
+    for (std::size_t n = 0; n < held_size_; ++n) {
+        write_lone(out, static_cast<unsigned char>(held_[n]));
+    }
+    held_size_ = 0;
+}
+
+void VisibleText::write(ConsoleOutput& out, std::string_view bytes) {
+    std::size_t plain = 0;  // where the run of bytes shown as they are began
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        if (held_size_ == 0 && is_shown_as_is(byte)) {
+            continue;
+        }
+        out.write(bytes.substr(plain, at - plain));
+        plain = at + 1;
+        if (held_size_ != 0) {
+            if (continues(byte)) {
+                held_[held_size_++] = static_cast<char>(byte);
+                if (held_size_ == needed_) {
+                    const auto second = static_cast<unsigned char>(held_[1]);
+                    if (needed_ == 2 && held_[0] == '\xC2' && is_c1(second)) {
+                        write_lone(out, second);
+                        held_size_ = 0;
+                    } else {
+                        out.write({held_.data(), held_size_});
+                        held_size_ = 0;
+                    }
+                }
+                continue;
+            }
+            write_held(out);
+            if (is_shown_as_is(byte)) {
+                plain = at;
+                continue;
+            }
+        }
+        if (byte < 0x20 || byte == 0x7F) {
+            const std::array<char, 2> shown = {'^', static_cast<char>(byte ^ 0x40U)};
+            out.write({shown.data(), shown.size()});
+        } else if ((needed_ = character_size(byte)) != 0) {
+            held_[0] = static_cast<char>(byte);
+            held_size_ = 1;
+        } else {
+            write_lone(out, byte);
+        }
+    }
+    out.write(bytes.substr(plain));
+}
+
+void VisibleText::finish(ConsoleOutput& out) { write_held(out); }
+
+}  // namespace qvx

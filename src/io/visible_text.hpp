@@ -1,0 +1,34 @@
+// Text shown at a terminal that may hold any byte: control characters in caret notation.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "io/console_output.hpp"
+
+namespace qvx {
+
+// Writes text so that no byte of it can act on a terminal: C0 controls other than the tab (line
+// feed, CR, BS, ESC, BEL among them) as ^@ to ^_, DEL as ^?, and C1 controls, as bytes 0x80 to
+// 0x9F outside a UTF-8 character or as the characters U+0080 to U+009F, as M-^@ to M-^_, the
+// forms that `cat -v` and `less` use. Printable ASCII, tabs and every other valid UTF-8
+// character are written as they are; other bytes from 0xA0 up, which no terminal takes for a
+// control, too. A character split across calls is kept whole.
+class VisibleText {
+public:
+    void write(ConsoleOutput& out, std::string_view bytes);
+
+    // Writes what is held of a character that the text ended inside.
+    void finish(ConsoleOutput& out);
+
+private:
+    bool continues(unsigned char byte) const noexcept;
+    void write_held(ConsoleOutput& out);
+
+    std::array<char, 4> held_{};
+    std::size_t held_size_ = 0;
+    std::size_t needed_ = 0;  // bytes of the character begun in held_
+};
+
+}  // namespace qvx

@@ -1,0 +1,65 @@
+// Tests of text as a terminal is shown it: every control character visible, everything else as
+// it is, whatever the pieces the text arrives in.
+#include "io/visible_text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "streams.hpp"
+
+namespace qvx::testing {
+namespace {
+
+// Shows `text` given in two pieces, cut at `cut`.
+std::string shown(std::string_view text, std::size_t cut) {
+    StringSink screen;
+    {
+        ConsoleOutput out(screen);
+        VisibleText visible;
+        visible.write(out, text.substr(0, cut));
+        visible.write(out, text.substr(cut));
+        visible.finish(out);
+        out.flush();
+    }
+    return screen.bytes;
+}
+
+TEST(VisibleTextTest, ShowsControlsInCaretNotation) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"printable ASCII and tabs", "hi there!\t~", "hi there!\t~"},
+        {"NUL and the C0 controls", std::string("\0\x01\x07\x08\x1f", 5), "^@^A^G^H^_"},
+        {"line feed and CR", "a\nb\rc", "a^Jb^Mc"},
+        {"an escape sequence", "\x1b]2;evil\x07\x1b[31mRED", "^[]2;evil^G^[[31mRED"},
+        {"DEL", "x\x7fy", "x^?y"},
+        {"C1 controls as bytes", "\x80\x9b\x9f", "M-^@M-^[M-^_"},
+        {"C1 controls as characters", "\xc2\x80\xc2\x9b\xc2\x9f", "M-^@M-^[M-^_"},
+        {"valid UTF-8 of every length", "\xc2\xa0\xc3\xa9\xe4\xb8\xad\xf0\x9f\x98\x80",
+         "\xc2\xa0\xc3\xa9\xe4\xb8\xad\xf0\x9f\x98\x80"},
+        {"the last code point", "\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},
+        {"a lone lead byte before ASCII", "\xc3z", "\xc3z"},
+        {"a lead byte before a control", "\xc3\x1b", "\xc3^["},
+        {"a C1 byte after a broken sequence", "\xe4\xb8\x9bz", "\xe4\xb8\x9bz"},
+        {"a lead byte cut short by a C1 byte", "\xe0\x9b", "\xe0M-^["},
+        {"a surrogate is no character", "\xed\xa0\x80", "\xed\xa0M-^@"},
+        {"a sequence cut short at the end", "\xed\x9b", "\xedM-^["},
+        {"an overlong form", "\xc0\x9b", "\xc0M-^["},
+        {"past the last code point", "\xf4\x90\x80\x80", "\xf4M-^PM-^@M-^@"},
+        {"a lead byte at the end", "ab\xe4\xb8", "ab\xe4\xb8"},
+        {"a lead byte and C1 bytes at the end", "\xf0\x9f\x98", "\xf0M-^_M-^X"},
+        {"bytes from 0xA0 up alone", "\xa0\xff\xfe", "\xa0\xff\xfe"},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t cut = 0; cut <= c.text.size(); ++cut) {
+            EXPECT_EQ(shown(c.text, cut), c.shown) << c.name << ", cut at " << cut;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qvx::testing
