@@ -2,6 +2,7 @@
 // entered in this run, through libedit.
 #include "platform/line_editor.hpp"
 
+#include <fcntl.h>
 #include <histedit.h>
 #include <langinfo.h>
 #include <poll.h>
@@ -15,12 +16,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "platform/descriptor_stream.hpp"
 #include "platform/prompt_sink.hpp"
+#include "platform/terminal_keys.hpp"
 #include "platform/terminal_signals.hpp"
 
 namespace qvx {
@@ -73,7 +77,12 @@ struct FileCloser {
 // key, instead of one write a key, so a paste costs a write per read.
 class LineEditor final : public ByteSource {
 public:
-    LineEditor(PromptSink& prompts, ByteSink& screen) : prompts_(prompts), screen_(screen) {
+    // Takes its prompt from `prompt` before each line, and draws on `screen`, the terminal at
+    // `screen_descriptor`. Where `prompt_on_screen`, the prompt reaches the screen another way,
+    // so the editor counts it in its columns but does not draw it at the start of a line.
+    LineEditor(std::function<std::string()> prompt, bool prompt_on_screen, ByteSink& screen,
+               int screen_descriptor)
+        : next_prompt_(std::move(prompt)), prompt_on_screen_(prompt_on_screen), screen_(screen) {
         drawn_file_.reset(open_memstream(&drawn_memory_, &drawn_size_));
         // The editor's own complaints (an unknown terminal type) would change the dialogue.
         quiet_.reset(std::fopen("/dev/null", "w"));
@@ -82,7 +91,7 @@ public:
             return;
         }
         editor_.reset(el_init_fd("qvx", stdin, drawn_file_.get(), quiet_.get(), STDIN_FILENO,
-                                 STDOUT_FILENO, STDERR_FILENO));
+                                 screen_descriptor, STDERR_FILENO));
         if (!editor_) {
             return;
         }
@@ -103,10 +112,29 @@ public:
         el_set(editor, EL_BIND, "^D", "qvx-end-or-delete", nullptr);
         // A tab is part of the text, not a request to complete it.
         el_set(editor, EL_BIND, "^I", "ed-insert", nullptr);
+        // The keys that TerminalKeys hands on, in the one form it gives each.
+        const std::pair<std::wstring_view, const wchar_t*> keys[] = {
+            {editor_keys::up, L"ed-prev-history"},
+            {editor_keys::down, L"ed-next-history"},
+            {editor_keys::right, L"ed-next-char"},
+            {editor_keys::left, L"ed-prev-char"},
+            {editor_keys::home, L"ed-move-to-beg"},
+            {editor_keys::end, L"ed-move-to-end"},
+            {editor_keys::delete_next, L"ed-delete-next-char"},
+            {editor_keys::word_left, L"ed-prev-word"},
+            {editor_keys::word_right, L"em-next-word"},
+            {editor_keys::delete_word, L"em-delete-next-word"},
+            {editor_keys::delete_previous_word, L"ed-delete-prev-word"},
+        };
+        for (const auto& [key, function] : keys) {
+            el_wset(editor, EL_BIND, std::wstring(key).c_str(), function, nullptr);
+        }
         // Between lines the terminal keeps the editor's one-key-at-a-time input without echo,
         // so type-ahead and the rest of a paste wait whole in the kernel's queue: it is never
         // put back in the canonical mode, which cuts a long line, until the editor ends.
-        ready_ = el_set(editor, EL_SETTY, "-x", "-icanon", "-echo", "-iexten", nullptr) == 0;
+        // A CR comes through as itself, so that the CR of a CR LF can be told from Enter.
+        ready_ = el_set(editor, EL_SETTY, "-x", "-icanon", "-echo", "-iexten", "-icrnl",
+                        nullptr) == 0;
     }
 
     LineEditor(const LineEditor&) = delete;
@@ -140,8 +168,15 @@ public:
     // The editor's way to read a character: 1 with one, 0 at the end of input, -1 on an error.
     int next_character(wchar_t& character) {
         for (;;) {
-            if (decode(character)) {
+            if (next_key_ < keys_.size()) {
+                character = keys_[next_key_++];
                 return 1;
+            }
+            keys_.clear();
+            next_key_ = 0;
+            if (wchar_t typed = 0; decode(typed)) {
+                terminal_keys_.take(typed, keys_);
+                continue;
             }
             if (TerminalSignals::take_continued()) {
                 el_set(editor_.get(), EL_REFRESH);
@@ -204,7 +239,8 @@ private:
         if (ended_) {
             return false;
         }
-        prompt_ = prompts_.take_open_line();
+        prompt_ = next_prompt_();
+        prompt_to_skip_ = prompt_on_screen_;
         // A stop while the program was busy needs no redrawing: the prompt is drawn afresh.
         TerminalSignals::take_continued();
         int count = 0;
@@ -239,11 +275,21 @@ private:
         if (!drawn_file_ || std::fflush(drawn_file_.get()) != 0 || drawn_size_ == 0) {
             return;
         }
-        static_cast<void>(write_all(screen_, {drawn_memory_, drawn_size_}));
+        std::string_view drawn(drawn_memory_, drawn_size_);
+        std::string without_prompt;
+        if (std::exchange(prompt_to_skip_, false) && !prompt_.empty()) {
+            if (const std::size_t at = drawn.find(prompt_); at != std::string_view::npos) {
+                without_prompt.append(drawn.substr(0, at)).append(drawn.substr(at + prompt_.size()));
+                drawn = without_prompt;
+            }
+        }
+        static_cast<void>(write_all(screen_, drawn));
         std::rewind(drawn_file_.get());
     }
 
-    PromptSink& prompts_;
+    std::function<std::string()> next_prompt_;
+    bool prompt_on_screen_;
+    bool prompt_to_skip_ = false;  // the next drawing begins with a prompt already on screen
     ByteSink& screen_;
     char* drawn_memory_ = nullptr;
     std::size_t drawn_size_ = 0;
@@ -261,6 +307,9 @@ private:
     const char* end_ = nullptr;
     std::mbstate_t shift_{};
     bool in_sequence_ = false;
+    TerminalKeys terminal_keys_;
+    std::wstring keys_;  // what the editor is to see next
+    std::size_t next_key_ = 0;
 };
 
 int read_character(EditLine* editor, wchar_t* character) {
@@ -286,20 +335,79 @@ unsigned char end_or_delete(EditLine* editor, int /*key*/) {
 
 }  // namespace
 
+// Passes everything on at once, and keeps the open line (what follows the last line end), which
+// is on the screen where the editor starts to draw.
+class OpenLineWatch final : public ByteSink {
+public:
+    explicit OpenLineWatch(ByteSink& output) : output_(output) {}
+
+    Transfer write(const char* bytes, std::size_t size) override {
+        const Transfer put = output_.write(bytes, size);
+        std::string_view text(bytes, put.count);
+        if (const std::size_t line_end = text.rfind('\n'); line_end != std::string_view::npos) {
+            open_line_.clear();
+            long_ = false;
+            text.remove_prefix(line_end + 1);
+        }
+        long_ = long_ || open_line_.size() + text.size() > PromptSink::longest_prompt;
+        if (long_) {
+            open_line_.clear();
+        } else {
+            open_line_.append(text);
+        }
+        return put;
+    }
+
+    [[nodiscard]] const std::string& open_line() const { return open_line_; }
+
+private:
+    ByteSink& output_;
+    std::string open_line_;
+    bool long_ = false;  // too long to be a prompt
+};
+
 std::optional<int> run_at_terminal(ByteSink& output, const Dialogue& dialogue) {
-    if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    if (isatty(STDIN_FILENO) == 0) {
         return std::nullopt;
+    }
+    // With the output going elsewhere (`qvx | tee log`), the editor draws on the terminal
+    // itself, and the prompts, which reach the screen with the output, are not drawn twice.
+    const bool output_is_screen = isatty(STDOUT_FILENO) != 0;
+    struct Closer {
+        int descriptor = -1;
+        ~Closer() {
+            if (descriptor >= 0) {
+                close(descriptor);
+            }
+        }
+    } terminal;
+    if (!output_is_screen) {
+        terminal.descriptor = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (terminal.descriptor < 0) {
+            return std::nullopt;
+        }
     }
     choose_character_type();
     const TerminalSignals signals(STDIN_FILENO);
-    PromptSink screen(output);
-    LineEditor input(screen, output);
+    if (output_is_screen) {
+        PromptSink screen(output);
+        LineEditor input([&screen] { return screen.take_open_line(); }, false, output,
+                         STDOUT_FILENO);
+        if (!input.ready()) {
+            return std::nullopt;
+        }
+        const int status = dialogue(input, screen);
+        static_cast<void>(screen.send());
+        return status;
+    }
+    OpenLineWatch watched(output);
+    DescriptorSink screen(terminal.descriptor);
+    LineEditor input([&watched] { return watched.open_line(); }, true, screen,
+                     terminal.descriptor);
     if (!input.ready()) {
         return std::nullopt;
     }
-    const int status = dialogue(input, screen);
-    static_cast<void>(screen.send());
-    return status;
+    return dialogue(input, watched);
 }
 
 }  // namespace qvx

@@ -1,0 +1,218 @@
+// The keys a terminal sends, sorted into the few the line editor is given and those it never
+// sees.
+#include "platform/terminal_keys.hpp"
+
+
+namespace qvx {
+
+namespace {
+
+constexpr wchar_t escape = L'\x1b';
+constexpr std::size_t longest_parameters = 32;
+
+// A number among a sequence's parameters: the `index`th, separated by ';'; `otherwise` when it
+// is missing or empty.
+unsigned parameter(std::wstring_view parameters, std::size_t index, unsigned otherwise) {
+    for (; index > 0; --index) {
+        const std::size_t separator = parameters.find(L';');
+        if (separator == std::wstring_view::npos) {
+            return otherwise;
+        }
+        parameters.remove_prefix(separator + 1);
+    }
+    unsigned value = 0;
+    bool any = false;
+    for (const wchar_t c : parameters) {
+        if (c < L'0' || c > L'9') {
+            break;
+        }
+        value = value * 10 + static_cast<unsigned>(c - L'0');
+        any = true;
+        if (value > 1000) {
+            return 0;
+        }
+    }
+    return any ? value : otherwise;
+}
+
+// The key of a `~` sequence (and rxvt's `^`, `$` and `@`, for Ctrl, Shift and both) by its
+// number; nothing for PageUp, PageDown, Insert and the function keys.
+std::wstring_view numbered_key(unsigned number) {
+    switch (number) {
+    case 1:
+    case 7:
+        return editor_keys::home;
+    case 4:
+    case 8:
+        return editor_keys::end;
+    case 3:
+        return editor_keys::delete_next;
+    default:
+        return {};
+    }
+}
+
+// The key of a sequence ending in a letter. `modifiers` is xterm's parameter: 1 plus 1 for
+// Shift, 2 for Alt, 4 for Ctrl and 8 for Meta; `by_words` says whether Left and Right move
+// by words.
+std::wstring_view lettered_key(wchar_t final, bool by_words) {
+    switch (final) {
+    case L'A':
+        return editor_keys::up;
+    case L'B':
+        return editor_keys::down;
+    case L'C':
+        return by_words ? editor_keys::word_right : editor_keys::right;
+    case L'D':
+        return by_words ? editor_keys::word_left : editor_keys::left;
+    case L'H':
+        return editor_keys::home;
+    case L'F':
+        return editor_keys::end;
+    default:
+        return {};
+    }
+}
+
+bool moves_by_words(unsigned modifiers) { return modifiers > 1 && ((modifiers - 1) & 14U) != 0; }
+
+}  // namespace
+
+void TerminalKeys::end_sequence(wchar_t final, std::wstring& keys) {
+    const State state = state_;
+    state_ = State::text;
+    if (intermediates_ || parameters_.size() > longest_parameters) {
+        return;
+    }
+    std::wstring_view key;
+    if (state == State::control_sequence) {
+        switch (final) {
+        case L'~':
+        case L'^':
+        case L'$':
+        case L'@':
+            key = numbered_key(parameter(parameters_, 0, 0));
+            break;
+        // rxvt's Shift with the arrows.
+        case L'a':
+            key = editor_keys::up;
+            break;
+        case L'b':
+            key = editor_keys::down;
+            break;
+        case L'c':
+            key = editor_keys::right;
+            break;
+        case L'd':
+            key = editor_keys::left;
+            break;
+        default:
+            key = lettered_key(final, moves_by_words(parameter(parameters_, 1, 1)));
+            break;
+        }
+    } else {
+        switch (final) {
+        // rxvt's Ctrl with the arrows.
+        case L'a':
+            key = editor_keys::up;
+            break;
+        case L'b':
+            key = editor_keys::down;
+            break;
+        case L'c':
+            key = editor_keys::word_right;
+            break;
+        case L'd':
+            key = editor_keys::word_left;
+            break;
+        // The keypad's Enter in application mode.
+        case L'M':
+            key = L"\r";
+            break;
+        default: {
+            // Older forms put the modifiers alone: ESC O 5 D.
+            const bool one = parameters_.find(L';') == std::wstring::npos;
+            key = lettered_key(final, moves_by_words(parameter(parameters_, one ? 0 : 1, 1)));
+            break;
+        }
+        }
+    }
+    keys.append(key);
+}
+
+void TerminalKeys::take(wchar_t c, std::wstring& keys) {
+    switch (state_) {
+    case State::text:
+        break;
+    case State::escape:
+        state_ = State::text;
+        if (c == L'[') {
+            state_ = State::control_sequence;
+        } else if (c == L'O') {
+            state_ = State::single_shift;
+        } else if (c == escape) {
+            // rxvt sends Alt with a key as ESC before the key's own sequence.
+            state_ = State::escape;
+        } else if (c == L'b' || c == L'B') {
+            keys.append(editor_keys::word_left);
+        } else if (c == L'f' || c == L'F') {
+            keys.append(editor_keys::word_right);
+        } else if (c == L'd' || c == L'D') {
+            keys.append(editor_keys::delete_word);
+        } else if (c == L'\x7f' || c == L'\b') {
+            keys.append(editor_keys::delete_previous_word);
+        } else if (c < L' ') {
+            // Enter, Ctrl-D and the other control keys count alone.
+            break;
+        }
+        parameters_.clear();
+        intermediates_ = false;
+        return;
+    case State::control_sequence:
+    case State::single_shift:
+        if (c >= L'0' && c <= L'?') {
+            if (parameters_.size() <= longest_parameters) {
+                parameters_ += c;
+            }
+            return;
+        }
+        if (state_ == State::control_sequence && c == L'[' && parameters_.empty() &&
+            !intermediates_) {
+            // The Linux console's F1 to F5: ESC [ [ A to ESC [ [ E.
+            state_ = State::console_function;
+            return;
+        }
+        // rxvt ends Shift with a key by '$', which is otherwise an intermediate byte.
+        if ((c >= L'@' && c <= L'~') || c == L'$') {
+            end_sequence(c, keys);
+            return;
+        }
+        if (c >= L' ' && c <= L'/') {
+            intermediates_ = true;
+            return;
+        }
+        state_ = State::text;
+        break;
+    case State::console_function:
+        state_ = State::text;
+        if (c >= L'@' && c <= L'~') {
+            return;
+        }
+        break;
+    }
+    // Here `c` is text, or a control character that ended a sequence unfinished.
+    if (c == escape) {
+        state_ = State::escape;
+        parameters_.clear();
+        intermediates_ = false;
+        after_cr_ = false;
+        return;
+    }
+    const bool line_feed_after_cr = c == L'\n' && after_cr_;
+    after_cr_ = c == L'\r';
+    if (!line_feed_after_cr) {
+        keys += c;
+    }
+}
+
+}  // namespace qvx
