@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -21,6 +22,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -45,8 +47,57 @@ struct Start {
     std::optional<std::string> term = "xterm";
     std::optional<std::string> lang = std::nullopt;
     bool input_from_pipe = false;
-    bool output_to_null = false;
+    std::string output_file{};          // standard output goes there instead of the terminal
+    std::string errors_file{};          // standard error likewise
+    bool output_through_cat = false;  // standard output is a pipe to cat, which writes the terminal
+    bool ignore_hangup = false;       // as under nohup
+    // A parent of its own, as a shell with job control: qvx runs in a process group of its own
+    // in the foreground. When qvx stops, the parent writes "[stopped: modes as before]" (or
+    // "[stopped: modes changed]") on the terminal, and continues it in the foreground.
+    bool job_control = false;
+    unsigned short columns = 200;
 };
+
+// Runs qvx in a foreground process group of its own, and writes on the terminal what it sees of
+// every stop before it continues qvx; ends as qvx ends.
+[[noreturn]] void run_as_job() {
+    termios before{};
+    tcgetattr(STDIN_FILENO, &before);
+    signal(SIGTTOU, SIG_IGN);
+    const pid_t job = fork();
+    if (job == 0) {
+        setpgid(0, 0);
+        tcsetpgrp(STDIN_FILENO, getpid());
+        signal(SIGTTOU, SIG_DFL);
+        execl(QVX_PROGRAM, QVX_PROGRAM, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    setpgid(job, job);
+    tcsetpgrp(STDIN_FILENO, job);
+    for (;;) {
+        int status = 0;
+        if (waitpid(job, &status, WUNTRACED) < 0) {
+            _exit(126);
+        }
+        if (WIFEXITED(status)) {
+            _exit(WEXITSTATUS(status));
+        }
+        if (WIFSIGNALED(status)) {
+            _exit(128 + WTERMSIG(status));
+        }
+        tcsetpgrp(STDIN_FILENO, getpgrp());
+        termios now{};
+        tcgetattr(STDIN_FILENO, &now);
+        const bool same = now.c_lflag == before.c_lflag && now.c_iflag == before.c_iflag &&
+                          now.c_oflag == before.c_oflag &&
+                          std::equal(std::begin(now.c_cc), std::end(now.c_cc), before.c_cc);
+        const std::string_view seen =
+            same ? "[stopped: modes as before]\n" : "[stopped: modes changed]\n";
+        static_cast<void>(write(STDOUT_FILENO, seen.data(), seen.size()));
+        tcsetpgrp(STDIN_FILENO, job);
+        kill(-job, SIGCONT);
+    }
+}
 
 // The modes a terminal's user sees and the program may change.
 struct Modes {
@@ -73,7 +124,7 @@ protected:
 
     // Starts the program on a new terminal of 200 columns, as its controlling terminal.
     void start(const Start& how = {}) {
-        const winsize size{50, 200, 0, 0};
+        const winsize size{50, how.columns, 0, 0};
         int user_side = -1;
         ASSERT_EQ(openpty(&terminal_, &user_side, nullptr, nullptr, &size), 0);
         ASSERT_EQ(tcgetattr(user_side, &before_.modes), 0);
@@ -91,8 +142,32 @@ protected:
                 close(pipe_ends[0]);
                 close(pipe_ends[1]);
             }
-            if (how.output_to_null) {
-                dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+            if (!how.output_file.empty()) {
+                dup2(open(how.output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
+                     STDOUT_FILENO);
+            }
+            if (!how.errors_file.empty()) {
+                dup2(open(how.errors_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
+                     STDERR_FILENO);
+            }
+            if (how.output_through_cat) {
+                int to_cat[2] = {-1, -1};
+                if (pipe(to_cat) != 0) {
+                    _exit(127);
+                }
+                if (fork() == 0) {
+                    dup2(to_cat[0], STDIN_FILENO);
+                    close(to_cat[0]);
+                    close(to_cat[1]);
+                    execlp("cat", "cat", static_cast<char*>(nullptr));
+                    _exit(127);
+                }
+                dup2(to_cat[1], STDOUT_FILENO);
+                close(to_cat[0]);
+                close(to_cat[1]);
+            }
+            if (how.ignore_hangup) {
+                signal(SIGHUP, SIG_IGN);
             }
             const rlimit no_core{0, 0};
             setrlimit(RLIMIT_CORE, &no_core);
@@ -105,6 +180,9 @@ protected:
             unsetenv("LC_CTYPE");
             if (how.lang) {
                 setenv("LANG", how.lang->c_str(), 1);
+            }
+            if (how.job_control) {
+                run_as_job();
             }
             execl(QVX_PROGRAM, QVX_PROGRAM, static_cast<char*>(nullptr));
             _exit(127);
@@ -158,6 +236,18 @@ protected:
     }
 
     void signal_program(int signal) const { kill(child_, signal); }
+
+    // Gives the terminal a new size, as a window resized does, which signals the program.
+    void resize(unsigned short rows, unsigned short columns) const {
+        const winsize size{rows, columns, 0, 0};
+        ioctl(terminal_, TIOCSWINSZ, &size);
+    }
+
+    // Closes the terminal's other side, as a terminal window closed does.
+    void hang_up() {
+        close(terminal_);
+        terminal_ = -1;
+    }
 
     // Reads the screen until nothing more comes for a while.
     void drain() { pump({}, {}, std::chrono::milliseconds(200)); }
@@ -323,14 +413,33 @@ INSTANTIATE_TEST_SUITE_P(AnyTerminal, PasteTest,
                              return name;
                          });
 
-// The program's answers to `input` through a pipe, one line each, without the prompts that
-// begin them: at a terminal each of these lines follows the echo of a line typed.
-std::vector<std::string> answers_through_a_pipe(const std::string& input) {
+// A new empty file's path; the caller removes it.
+std::string temporary_file() {
     char path[] = "/tmp/qvx-terminal-test-XXXXXX";
-    const int file = mkstemp(path);
-    EXPECT_EQ(write(file, input.data(), input.size()), static_cast<ssize_t>(input.size()));
-    close(file);
-    const std::string command = std::string(QVX_PROGRAM) + " < " + path;
+    close(mkstemp(path));
+    return path;
+}
+
+std::string contents_of(const std::string& path) {
+    std::string contents;
+    if (FILE* file = fopen(path.c_str(), "rb")) {
+        char bytes[65536];
+        for (std::size_t count; (count = fread(bytes, 1, sizeof bytes, file)) > 0;) {
+            contents.append(bytes, count);
+        }
+        fclose(file);
+    }
+    return contents;
+}
+
+// What the program writes on standard output for `input` through a pipe.
+std::string output_through_a_pipe(const std::string& input) {
+    const std::string path = temporary_file();
+    if (FILE* file = fopen(path.c_str(), "wb")) {
+        fwrite(input.data(), 1, input.size(), file);
+        fclose(file);
+    }
+    const std::string command = std::string(QVX_PROGRAM) + " < " + path + " 2>/dev/null";
     std::string output;
     if (FILE* program = popen(command.c_str(), "r")) {
         char bytes[65536];
@@ -339,7 +448,14 @@ std::vector<std::string> answers_through_a_pipe(const std::string& input) {
         }
         pclose(program);
     }
-    unlink(path);
+    unlink(path.c_str());
+    return output;
+}
+
+// The program's answers to `input` through a pipe, one line each, without the prompts that
+// begin them: at a terminal each of these lines follows the echo of a line typed.
+std::vector<std::string> answers_through_a_pipe(const std::string& input) {
+    const std::string output = output_through_a_pipe(input);
     const std::string_view prompts[] = {key_prompt, text_prompt, numbers_prompt,
                                         decrypt_key_prompt};
     std::vector<std::string> answers;
@@ -519,12 +635,286 @@ TEST_F(TerminalTest, InputFromAPipeNeverMeetsTheEditor) {
     EXPECT_EQ(modes(), before_);
 }
 
-TEST_F(TerminalTest, OutputToAFileNeverMeetsTheEditor) {
-    start({.output_to_null = true});
-    // Long enough for a program that is about to take the terminal to have done so.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(modes(), before_);
+TEST_F(TerminalTest, OutputToAFileGetsThePipeRunsBytesWhileTheEditorTakesTheTerminal) {
+    const std::string output = temporary_file();
+    start({.output_file = output});
+    // Nothing reaches the screen until the editor draws a line; it takes the terminal first.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (modes() == before_ && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_NE(modes(), before_) << "the editor never took the terminal";
+    const std::string session = "encrypt\n+ 3\nhi\ndecrypt\n" + row_of("\x1b[2J") + "\n+ 0\n";
+    type(session);
+    ASSERT_TRUE(shows("hi")) << "the line being edited is not drawn on the terminal";
     type("exit\n");
+    EXPECT_EQ(exit_status(), 0);
+    EXPECT_EQ(modes(), before_);
+    EXPECT_EQ(contents_of(output), output_through_a_pipe(session + "exit\n"));
+    unlink(output.c_str());
+}
+
+TEST_F(TerminalTest, OutputThroughAPipeTakesPastedRowsWholeAndShowsEachPromptOnce) {
+    start({.output_through_cat = true});
+    const std::string text = random_text(20000, 21);
+    ASSERT_TRUE(shows(banner_end)) << screen_;
+    type("decrypt\n");
+    ASSERT_TRUE(shows(numbers_prompt)) << screen_;
+    type(row_of(text) + "\n");
+    ASSERT_TRUE(shows(decrypt_key_prompt)) << screen_;
+    type("+ 0\n");
+    ASSERT_TRUE(shows("\n" + text + "\r\n" + reminder)) << "the row was cut";
+    type("exit\n");
+    EXPECT_EQ(exit_status(), 0);
+    drain();
+    for (const std::string& prompt : {numbers_prompt, decrypt_key_prompt}) {
+        const std::size_t first = screen_.find(prompt);
+        EXPECT_EQ(screen_.find(prompt, first + 1), std::string::npos) << prompt << " twice";
+    }
+    EXPECT_EQ(modes(), before_);
+}
+
+TEST_F(TerminalTest, DecryptedControlsShowVisiblyWhileAPipeGetsThemExactly) {
+    start({.columns = 250});
+    // ESC, BEL, CR, BS, DEL and U+009B among printable text.
+    const std::string text =
+        "a\x1b"
+        "b\x07"
+        "c\rd\be\x7f"
+        "f\xc2\x9bg";
+    std::string row;
+    for (const char c : text) {
+        row += binary_digits(static_cast<unsigned char>(c)) + " ";
+    }
+    const std::string session = "decrypt\n" + row + "\n+ 0\n";
+    ASSERT_TRUE(shows(banner_end)) << screen_;
+    type(session);
+    ASSERT_TRUE(shows("+ 0\r\n")) << screen_;
+    ASSERT_TRUE(shows(reminder)) << screen_;
+    const std::size_t end = screen_.rfind(reminder);
+    const std::size_t start = screen_.rfind("+ 0\r\n", end) + 5;
+    EXPECT_EQ(screen_.substr(start, end - start), "a^[b^Gc^Md^He^?fM-^[g\r\n");
+    type("exit\n");
+    EXPECT_EQ(exit_status(), 0);
+    const std::string piped = output_through_a_pipe(session + "exit\n");
+    EXPECT_NE(piped.find(decrypt_key_prompt + text + "\n"), std::string::npos);
+}
+
+// Keys that mean nothing here, and pairs that come back to where they started, each typed
+// between "abc" and "Z", in the forms of xterm, VTE terminals, rxvt, tmux and screen, and the
+// Linux console.
+const std::pair<const char*, const char*> keys_that_leave_abc[] = {
+    {"PageUp", "\x1b[5~"},
+    {"PageDown", "\x1b[6~"},
+    {"Insert", "\x1b[2~"},
+    {"F1 to F4", "\x1bOP\x1bOQ\x1bOR\x1bOS"},
+    {"F1 to F4, rxvt", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~"},
+    {"F5 to F12", "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~"},
+    {"F1 to F5, Linux console", "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E"},
+    {"Shift, Ctrl and Alt with F1", "\x1b[1;2P\x1b[1;5P\x1b[1;3P"},
+    {"Shift, Ctrl and Alt with F5 and F12", "\x1b[15;2~\x1b[15;5~\x1b[24;3~\x1b[24;8~"},
+    {"rxvt's Shift and Ctrl with F-keys and PageUp", "\x1b[25~\x1b[15^\x1b[5$\x1b[5^\x1b[2@"},
+    {"Ctrl and Shift with PageUp and Insert", "\x1b[5;5~\x1b[2;2~"},
+    {"Delete at the end", "\x1b[3~"},
+    {"Left, Right", "\x1b[D\x1b[C"},
+    {"Left, Right in application mode", "\x1bOD\x1bOC"},
+    {"Shift with Left, Right", "\x1b[1;2D\x1b[1;2C"},
+    {"rxvt's Shift with Left, Right", "\x1b[d\x1b[c"},
+    {"Home, End", "\x1b[H\x1b[F"},
+    {"Home, End in application mode", "\x1bOH\x1bOF"},
+    {"Home, End, tmux and the Linux console", "\x1b[1~\x1b[4~"},
+    {"Home, End, rxvt", "\x1b[7~\x1b[8~"},
+    {"Shift, Ctrl and Alt with Home and End",
+     "\x1b[1;2H\x1b[1;2F\x1b[1;5H\x1b[1;5F\x1b[1;3H\x1b[1;3F"},
+    {"rxvt's Ctrl with Home and End", "\x1b[7^\x1b[8^"},
+    {"Up, Down", "\x1b[A\x1b[B"},
+    {"Ctrl with Up, Down", "\x1b[1;5A\x1b[1;5B"},
+    {"Alt with a letter that means nothing", "\x1bx"},
+    {"a sequence no key sends", "\x1b[99;99;99z"},
+    {"an unfinished sequence ended by the next", "\x1b[5\x1b[6~"},
+};
+
+// Pairs that move to the start of "abc" by words, where "X" goes in, and back to its end.
+const std::pair<const char*, const char*> word_moves[] = {
+    {"Ctrl-Left, Ctrl-Right", "\x1b[1;5D|\x1b[1;5C"},
+    {"Alt-Left, Alt-Right", "\x1b[1;3D|\x1b[1;3C"},
+    {"Ctrl-Left, Ctrl-Right, rxvt", "\x1bOd|\x1bOc"},
+    {"Alt-Left, Alt-Right, rxvt", "\x1b\x1b[D|\x1b\x1b[C"},
+    {"Alt-b, Alt-f",
+     "\x1b"
+     "b|\x1b"
+     "f"},
+    {"Home, End", "\x1b[H|\x1b[F"},
+};
+
+TEST_F(TerminalTest, KeysThatMeanNothingTypeNothing) {
+    start();
+    ASSERT_TRUE(shows(banner_end)) << screen_;
+    for (const auto& [name, keys] : keys_that_leave_abc) {
+        type(std::string("encrypt\n+ 0\nabc") + keys + "Z\n");
+        ASSERT_TRUE(shows("\n" + row_of("abcZ") + "\r\n")) << name;
+    }
+    for (const auto& [name, keys] : word_moves) {
+        const std::string_view moves(keys);
+        const std::size_t bar = moves.find('|');
+        type("encrypt\n+ 0\nabc" + std::string(moves.substr(0, bar)) + "X" +
+             std::string(moves.substr(bar + 1)) + "Z\n");
+        ASSERT_TRUE(shows("\n" + row_of("XabcZ") + "\r\n")) << name << screen_.substr(screen_.size() - 300);
+    }
+    type("exit\n");
+    EXPECT_EQ(exit_status(), 0);
+}
+
+TEST_F(TerminalTest, CrLfIsOneLineEndAndCrAloneIsEnter) {
+    start();
+    ASSERT_TRUE(shows(banner_end)) << screen_;
+    type("encrypt\r\n+ 3\r\nhello\r\n");
+    ASSERT_TRUE(shows("\n1101011 1101000 1101111 1101111 1110010 \r\n" + reminder)) << screen_;
+    type("encrypt\r+ 0\ra\r");
+    ASSERT_TRUE(shows("\n1100001 \r\n" + reminder)) << screen_;
+    type("exit\r\n");
+    EXPECT_EQ(exit_status(), 0);
+    // Every word was a command of its own, and none was taken for an empty line.
+    EXPECT_EQ(screen_.find(reminder + reminder), std::string::npos) << screen_;
+}
+
+TEST_F(TerminalTest, AResizeWhileWaitingLosesNothing) {
+    start();
+    ASSERT_TRUE(shows(banner_end)) << screen_;
+    type("encrypt\n+ 0\nab");
+    ASSERT_TRUE(shows("ab")) << screen_;
+    resize(40, 120);
+    drain();
+    resize(50, 200);
+    type("c\n");
+    ASSERT_TRUE(shows("\n" + row_of("abc") + "\r\n")) << screen_;
+    type("exit\n");
+    EXPECT_EQ(exit_status(), 0);
+}
+
+TEST_F(TerminalTest, SuspendedItLeavesTheTerminalAsFoundAndContinuedItGoesOnWithTheLine) {
+    start({.job_control = true});
+    ASSERT_TRUE(shows(banner_end)) << screen_;
+    type("encrypt\n+ 0\n");
+    ASSERT_TRUE(shows(text_prompt)) << screen_;
+    type("ab");
+    ASSERT_TRUE(shows("ab")) << screen_;
+    type("\x1a");
+    ASSERT_TRUE(shows("[stopped: modes as before]")) << screen_;
+    // Continued, it draws the line being edited again, and takes what is typed next.
+    ASSERT_TRUE(shows(text_prompt + "ab")) << screen_;
+    type("c\n");
+    ASSERT_TRUE(shows("\n" + row_of("abc") + "\r\n")) << screen_;
+    type("exit\n");
+    EXPECT_EQ(exit_status(), 0);
+    EXPECT_EQ(modes(), before_);
+}
+
+TEST_F(TerminalTest, ATerminalThatHungUpIsAReadErrorNotAnEnd) {
+    const std::string errors = temporary_file();
+    start({.errors_file = errors, .ignore_hangup = true});
+    ASSERT_TRUE(shows(banner_end)) << screen_;
+    type("encrypt\n");
+    ASSERT_TRUE(shows(key_prompt)) << screen_;
+    hang_up();
+    EXPECT_EQ(exit_status(), 1);
+    EXPECT_EQ(contents_of(errors), "qvx: cannot read standard input: " +
+                                       std::error_code(EIO, std::generic_category()).message() +
+                                       "\n");
+    unlink(errors.c_str());
+}
+
+// The row of `text` under the key "+ 256", which keeps every byte.
+std::string row_plus_256(std::string_view text) {
+    std::string row;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        row += binary_digits(byte < 128 ? byte + 256U : byte) + " ";
+    }
+    return row;
+}
+
+class BrokenCharactersTest : public TerminalTest,
+                             public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BrokenCharactersTest, AreDroppedAndWholeOnesKept) {
+    start({.lang = std::string(GetParam())});
+    ASSERT_TRUE(shows(banner_end)) << screen_;
+    type("encrypt\n+ 256\n");
+    ASSERT_TRUE(shows(text_prompt)) << screen_;
+    // A lone continuation byte, a sequence broken by an ASCII letter, and one split across two
+    // reads.
+    type(
+        "a\x80"
+        "b\xc3"
+        "z\xe4\xb8");
+    ASSERT_TRUE(shows("z")) << screen_;
+    drain();
+    type("\xad!\n");
+    ASSERT_TRUE(shows("\n" + row_plus_256("abz\xe4\xb8\xad!") + "\r\n")) << screen_;
+    type("exit\n");
+    EXPECT_EQ(exit_status(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, BrokenCharactersTest, ::testing::Values("C", "C.UTF-8"),
+                         [](const auto& lang) {
+                             return std::string(lang.param) == "C" ? "C" : "C_UTF_8";
+                         });
+
+TEST_F(TerminalTest, EndOfInputInsideALineDeletesOneCharacter) {
+    start();
+    ASSERT_TRUE(shows(banner_end)) << screen_;
+    type("encrypt\n+ 0\nabcd\x1b[D\x1b[D");
+    type(end_of_input);
+    type("\n");
+    ASSERT_TRUE(shows("\n" + row_of("abd") + "\r\n")) << screen_;
+    type("exit\n");
+    EXPECT_EQ(exit_status(), 0);
+}
+
+TEST_F(TerminalTest, ARecalledLineIsTheLineAsTyped) {
+    start();
+    ASSERT_TRUE(shows(banner_end)) << screen_;
+    type("encrypt\n+ 0\nxyz\n");
+    ASSERT_TRUE(shows("\n" + row_of("xyz") + "\r\n")) << screen_;
+    // Three back is "xyz"; what is typed after it joins it on one line.
+    type("encrypt\n+ 0\n\x1b[A\x1b[A\x1b[Aw\n");
+    ASSERT_TRUE(shows("\n" + row_of("xyzw") + "\r\n" + reminder)) << screen_;
+    type("exit\n");
+    EXPECT_EQ(exit_status(), 0);
+    EXPECT_EQ(screen_.find(reminder + reminder), std::string::npos) << "a line was split";
+}
+
+TEST_F(TerminalTest, HistoryKeepsTheLast100Lines) {
+    start();
+    ASSERT_TRUE(shows(banner_end)) << screen_;
+    // 99 lines, then "encrypt" and "+ 0": 101 in all. From the text prompt, 101 times Up stops
+    // at the oldest kept, "t1"; "t0" is gone.
+    std::string lines;
+    for (int n = 0; n < 99; ++n) {
+        lines += "t" + std::to_string(n) + "\n";
+    }
+    type(lines + "encrypt\n+ 0\n");
+    ASSERT_TRUE(shows(text_prompt)) << screen_;
+    std::string ups;
+    for (int n = 0; n < 101; ++n) {
+        ups += "\x1b[A";
+    }
+    type(ups + "\n");
+    ASSERT_TRUE(shows("\n" + row_of("t1") + "\r\n")) << screen_;
+    type("exit\n");
+    EXPECT_EQ(exit_status(), 0);
+}
+
+TEST_F(TerminalTest, ATypedCharacterIsEchoedAtOnce) {
+    start();
+    ASSERT_TRUE(shows(banner_end)) << screen_;
+    type("encrypt\n+ 0\n");
+    ASSERT_TRUE(shows(text_prompt)) << screen_;
+    drain();
+    type("q");
+    ASSERT_TRUE(shows("q")) << screen_;
+    type("\nexit\n");
     EXPECT_EQ(exit_status(), 0);
 }
 

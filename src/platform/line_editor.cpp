@@ -132,9 +132,11 @@ public:
         // Between lines the terminal keeps the editor's one-key-at-a-time input without echo,
         // so type-ahead and the rest of a paste wait whole in the kernel's queue: it is never
         // put back in the canonical mode, which cuts a long line, until the editor ends.
-        // A CR comes through as itself, so that the CR of a CR LF can be told from Enter.
+        // A CR and a line feed come through as themselves, while editing and between lines,
+        // so that the CR of a CR LF can be told from Enter.
         ready_ = el_set(editor, EL_SETTY, "-x", "-icanon", "-echo", "-iexten", "-icrnl",
-                        nullptr) == 0;
+                        "-inlcr", nullptr) == 0 &&
+                 el_set(editor, EL_SETTY, "-d", "-icrnl", "-inlcr", nullptr) == 0;
     }
 
     LineEditor(const LineEditor&) = delete;

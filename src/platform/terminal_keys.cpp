@@ -2,6 +2,8 @@
 // sees.
 #include "platform/terminal_keys.hpp"
 
+#include <utility>
+
 
 namespace qvx {
 
@@ -80,6 +82,7 @@ bool moves_by_words(unsigned modifiers) { return modifiers > 1 && ((modifiers - 
 
 void TerminalKeys::end_sequence(wchar_t final, std::wstring& keys) {
     const State state = state_;
+    const bool alt = std::exchange(alt_, false);
     state_ = State::text;
     if (intermediates_ || parameters_.size() > longest_parameters) {
         return;
@@ -107,7 +110,7 @@ void TerminalKeys::end_sequence(wchar_t final, std::wstring& keys) {
             key = editor_keys::left;
             break;
         default:
-            key = lettered_key(final, moves_by_words(parameter(parameters_, 1, 1)));
+            key = lettered_key(final, alt || moves_by_words(parameter(parameters_, 1, 1)));
             break;
         }
     } else {
@@ -132,7 +135,8 @@ void TerminalKeys::end_sequence(wchar_t final, std::wstring& keys) {
         default: {
             // Older forms put the modifiers alone: ESC O 5 D.
             const bool one = parameters_.find(L';') == std::wstring::npos;
-            key = lettered_key(final, moves_by_words(parameter(parameters_, one ? 0 : 1, 1)));
+            key = lettered_key(final,
+                               alt || moves_by_words(parameter(parameters_, one ? 0 : 1, 1)));
             break;
         }
         }
@@ -153,6 +157,8 @@ void TerminalKeys::take(wchar_t c, std::wstring& keys) {
         } else if (c == escape) {
             // rxvt sends Alt with a key as ESC before the key's own sequence.
             state_ = State::escape;
+            alt_ = true;
+            return;
         } else if (c == L'b' || c == L'B') {
             keys.append(editor_keys::word_left);
         } else if (c == L'f' || c == L'F') {
@@ -163,13 +169,17 @@ void TerminalKeys::take(wchar_t c, std::wstring& keys) {
             keys.append(editor_keys::delete_previous_word);
         } else if (c < L' ') {
             // Enter, Ctrl-D and the other control keys count alone.
+            alt_ = false;
             break;
         }
         parameters_.clear();
         intermediates_ = false;
+        if (state_ == State::text) {
+            alt_ = false;
+        }
         return;
     case State::control_sequence:
-    case State::single_shift:
+    case State::single_shift: {
         if (c >= L'0' && c <= L'?') {
             if (parameters_.size() <= longest_parameters) {
                 parameters_ += c;
@@ -182,8 +192,10 @@ void TerminalKeys::take(wchar_t c, std::wstring& keys) {
             state_ = State::console_function;
             return;
         }
-        // rxvt ends Shift with a key by '$', which is otherwise an intermediate byte.
-        if ((c >= L'@' && c <= L'~') || c == L'$') {
+        // rxvt ends Shift with a numbered key by '$', which is otherwise an intermediate byte.
+        const bool rxvt_shift = c == L'$' && !parameters_.empty() &&
+                                parameters_.find_first_not_of(L"0123456789") == std::wstring::npos;
+        if ((c >= L'@' && c <= L'~') || rxvt_shift) {
             end_sequence(c, keys);
             return;
         }
@@ -192,9 +204,12 @@ void TerminalKeys::take(wchar_t c, std::wstring& keys) {
             return;
         }
         state_ = State::text;
+        alt_ = false;
         break;
+    }
     case State::console_function:
         state_ = State::text;
+        alt_ = false;
         if (c >= L'@' && c <= L'~') {
             return;
         }

@@ -45,6 +45,7 @@ private:
     State state_ = State::text;
     std::wstring parameters_;
     bool intermediates_ = false;
+    bool alt_ = false;  // an ESC came before the sequence's own: rxvt's Alt
     bool after_cr_ = false;
 };
 

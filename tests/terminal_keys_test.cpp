@@ -1,0 +1,80 @@
+// Tests of how the keys a terminal sends reach the line editor: known keys in one form each,
+// everything else of an escape sequence as nothing, and CR LF as one line end.
+#include "platform/terminal_keys.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace qvx {
+namespace {
+
+std::wstring editor_sees(std::wstring_view typed) {
+    TerminalKeys keys;
+    std::wstring seen;
+    for (const wchar_t c : typed) {
+        keys.take(c, seen);
+    }
+    return seen;
+}
+
+TEST(TerminalKeysTest, GivesTheEditorOneFormOfEachKnownKey) {
+    using namespace editor_keys;
+    const struct {
+        const wchar_t* typed;
+        std::wstring seen;
+    } cases[] = {
+        {L"\x1b[A\x1bOA\x1b[1;2A\x1b[a\x1bOa",
+         std::wstring(up) + up.data() + up.data() + up.data() + up.data()},
+        {L"\x1b[D\x1b[1;2D\x1b[d", std::wstring(left) + left.data() + left.data()},
+        {L"\x1b[1;5D\x1b[1;3D\x1b[1;9D\x1bOd\x1b\x1b[D\x1bO5D\x1b"
+         L"b",
+         std::wstring(word_left) + word_left.data() + word_left.data() + word_left.data() +
+             word_left.data() + word_left.data() + word_left.data()},
+        {L"\x1b[1;5C\x1bOc\x1b"
+         L"f",
+         std::wstring(word_right) + word_right.data() + word_right.data()},
+        {L"\x1b[H\x1bOH\x1b[1~\x1b[7~\x1b[1;5H\x1b[7^",
+         std::wstring(home) + home.data() + home.data() + home.data() + home.data() + home.data()},
+        {L"\x1b[F\x1b[4~\x1b[8~\x1b[8$", std::wstring(end) + end.data() + end.data() + end.data()},
+        {L"\x1b[3~\x1b[3;5~", std::wstring(delete_next) + delete_next.data()},
+        {L"\x1b"
+         L"d\x1b\x7f",
+         std::wstring(delete_word) + delete_previous_word.data()},
+        {L"\x1bOM", L"\r"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(editor_sees(c.typed), c.seen);
+    }
+}
+
+TEST(TerminalKeysTest, DropsEverySequenceItDoesNotKnowWhole) {
+    const struct {
+        const char* name;
+        const wchar_t* typed;
+        const wchar_t* seen;
+    } cases[] = {
+        {"PageUp, PageDown, Insert", L"a\x1b[5~\x1b[6~\x1b[2~z", L"az"},
+        {"function keys", L"a\x1bOP\x1b[15~\x1b[24;2~\x1b[1;5Q\x1b[[A\x1b[25~z", L"az"},
+        {"Alt with a letter", L"a\x1bxz", L"az"},
+        {"a sequence no key sends", L"a\x1b[?1;2;3$pz", L"az"},
+        {"parameters too long to be a key", L"a\x1b[1111111111111111111111111111111111111;5Dz",
+         L"az"},
+        {"a control character ends a sequence and counts", L"a\x1b[1\x01z", L"a\x01z"},
+        {"Enter after a lone ESC", L"a\x1b\rz", L"a\rz"},
+        {"a sequence split from the text around it", L"\x1b[15;2~", L""},
+        {"text after an unknown final", L"\x1b[hello", L"ello"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(editor_sees(c.typed), c.seen) << c.name;
+    }
+}
+
+TEST(TerminalKeysTest, TakesCrLfAsOneLineEnd) {
+    EXPECT_EQ(editor_sees(L"a\r\nb\r\n"), L"a\rb\r");
+    EXPECT_EQ(editor_sees(L"a\rb\nc\n\n\r\r"), L"a\rb\nc\n\n\r\r");
+    EXPECT_EQ(editor_sees(L"a\r\x1b[5~\nb"), L"a\r\nb") << "a key between them parts them";
+}
+
+}  // namespace
+}  // namespace qvx
