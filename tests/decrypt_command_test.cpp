@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "expect_session.hpp"
 #include "dialogue/command_loop.hpp"
+#include "expect_session.hpp"
 #include "session.hpp"
 
 namespace qvx::testing {
@@ -47,9 +47,9 @@ TEST(DecryptCommandTest, ShowsControlsOnlyWhereTheOutputIsATerminal) {
         StringSink output;
         StringSink errors;
         EXPECT_EQ(run_command_loop(source, output, errors, {.shows_controls = terminal}), 0);
-        EXPECT_EQ(output.bytes, before +
-                                    (terminal ? "^[^G^M^H^?M-^[ok" : "\x1b\x07\r\x08\x7f\xc2\x9bok") +
-                                    "\n" + reminder + bye)
+        EXPECT_EQ(output.bytes,
+                  before + (terminal ? "^[^G^M^H^?M-^[ok" : "\x1b\x07\r\x08\x7f\xc2\x9bok") + "\n" +
+                      reminder + bye)
             << (terminal ? "at a terminal" : "through a pipe");
     }
 }

@@ -22,7 +22,8 @@ TEST(EncryptCommandTest, WritesTheCodeOfEveryByte) {
         {"punctuation and spaces", "\n+ 3\nhi, h",
          text_prompt + "1101011 1101100 101111 100011 1101011 \n"},
         {"sign '-' shifts down", "\n- 2\na", text_prompt + "1011111 \n"},
-        {"codes below 1 are 0", "\n- 200\nabc", text_prompt + "0 0 0 \n", 0, lost_bytes_note(3, '-')},
+        {"codes below 1 are 0", "\n- 200\nabc", text_prompt + "0 0 0 \n", 0,
+         lost_bytes_note(3, '-')},
         {"a code of 1023", "\n+ 926\na", text_prompt + "1111111111 \n"},
         {"a code of 1024 keeps all its digits", "\n+ 927\na", text_prompt + "10000000000 \n"},
         {"an empty text", "\n+ 5\n", text_prompt + "\n"},
@@ -54,13 +55,15 @@ TEST(EncryptCommandTest, NotesBytesThatWillNotComeBack) {
         {"- -128 keeps it", "\n- -128\n\x80", text_prompt + "0 \n"},
         {"a code of 0 comes back", "\n- 97\na", text_prompt + "0 \n"},
         {"counted over a text longer than the buffers", "\n- 98\n" + std::string(70000, 'a'),
-         text_prompt + [] {
-             std::string row;
-             for (int n = 0; n < 70000; ++n) {
-                 row += "0 ";
-             }
-             return row;
-         }() + "\n",
+         text_prompt +
+             [] {
+                 std::string row;
+                 for (int n = 0; n < 70000; ++n) {
+                     row += "0 ";
+                 }
+                 return row;
+             }() +
+             "\n",
          0, lost_bytes_note(70000, '-')},
     });
 }

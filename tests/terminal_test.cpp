@@ -47,8 +47,8 @@ struct Start {
     std::optional<std::string> term = "xterm";
     std::optional<std::string> lang = std::nullopt;
     bool input_from_pipe = false;
-    std::string output_file{};          // standard output goes there instead of the terminal
-    std::string errors_file{};          // standard error likewise
+    std::string output_file{};        // standard output goes there instead of the terminal
+    std::string errors_file{};        // standard error likewise
     bool output_through_cat = false;  // standard output is a pipe to cat, which writes the terminal
     bool ignore_hangup = false;       // as under nohup
     // A parent of its own, as a shell with job control: qvx runs in a process group of its own
@@ -373,6 +373,13 @@ std::string row_of(std::string_view text) {
         row += binary_digits(static_cast<unsigned char>(c)) + " ";
     }
     return row;
+}
+
+// A row as the screen shows it, on a line of its own after the echo of the text's line.
+std::string row_line(std::string_view row) {
+    std::string line = "\n";
+    line.append(row).append("\r\n");
+    return line;
 }
 
 std::string random_text(std::size_t size, unsigned seed) {
@@ -751,15 +758,15 @@ TEST_F(TerminalTest, KeysThatMeanNothingTypeNothing) {
     start();
     ASSERT_TRUE(shows(banner_end)) << screen_;
     for (const auto& [name, keys] : keys_that_leave_abc) {
-        type(std::string("encrypt\n+ 0\nabc") + keys + "Z\n");
-        ASSERT_TRUE(shows("\n" + row_of("abcZ") + "\r\n")) << name;
+        type(std::string("encrypt\n+ 0\nabc").append(keys).append("Z\n"));
+        ASSERT_TRUE(shows(row_line(row_of("abcZ")))) << name;
     }
     for (const auto& [name, keys] : word_moves) {
         const std::string_view moves(keys);
         const std::size_t bar = moves.find('|');
         type("encrypt\n+ 0\nabc" + std::string(moves.substr(0, bar)) + "X" +
              std::string(moves.substr(bar + 1)) + "Z\n");
-        ASSERT_TRUE(shows("\n" + row_of("XabcZ") + "\r\n")) << name << screen_.substr(screen_.size() - 300);
+        ASSERT_TRUE(shows(row_line(row_of("XabcZ")))) << name;
     }
     type("exit\n");
     EXPECT_EQ(exit_status(), 0);
@@ -787,7 +794,7 @@ TEST_F(TerminalTest, AResizeWhileWaitingLosesNothing) {
     drain();
     resize(50, 200);
     type("c\n");
-    ASSERT_TRUE(shows("\n" + row_of("abc") + "\r\n")) << screen_;
+    ASSERT_TRUE(shows(row_line(row_of("abc")))) << screen_;
     type("exit\n");
     EXPECT_EQ(exit_status(), 0);
 }
@@ -804,7 +811,7 @@ TEST_F(TerminalTest, SuspendedItLeavesTheTerminalAsFoundAndContinuedItGoesOnWith
     // Continued, it draws the line being edited again, and takes what is typed next.
     ASSERT_TRUE(shows(text_prompt + "ab")) << screen_;
     type("c\n");
-    ASSERT_TRUE(shows("\n" + row_of("abc") + "\r\n")) << screen_;
+    ASSERT_TRUE(shows(row_line(row_of("abc")))) << screen_;
     type("exit\n");
     EXPECT_EQ(exit_status(), 0);
     EXPECT_EQ(modes(), before_);
@@ -851,7 +858,7 @@ TEST_P(BrokenCharactersTest, AreDroppedAndWholeOnesKept) {
     ASSERT_TRUE(shows("z")) << screen_;
     drain();
     type("\xad!\n");
-    ASSERT_TRUE(shows("\n" + row_plus_256("abz\xe4\xb8\xad!") + "\r\n")) << screen_;
+    ASSERT_TRUE(shows(row_line(row_plus_256("abz\xe4\xb8\xad!")))) << screen_;
     type("exit\n");
     EXPECT_EQ(exit_status(), 0);
 }
@@ -867,7 +874,7 @@ TEST_F(TerminalTest, EndOfInputInsideALineDeletesOneCharacter) {
     type("encrypt\n+ 0\nabcd\x1b[D\x1b[D");
     type(end_of_input);
     type("\n");
-    ASSERT_TRUE(shows("\n" + row_of("abd") + "\r\n")) << screen_;
+    ASSERT_TRUE(shows(row_line(row_of("abd")))) << screen_;
     type("exit\n");
     EXPECT_EQ(exit_status(), 0);
 }
@@ -876,10 +883,10 @@ TEST_F(TerminalTest, ARecalledLineIsTheLineAsTyped) {
     start();
     ASSERT_TRUE(shows(banner_end)) << screen_;
     type("encrypt\n+ 0\nxyz\n");
-    ASSERT_TRUE(shows("\n" + row_of("xyz") + "\r\n")) << screen_;
+    ASSERT_TRUE(shows(row_line(row_of("xyz")))) << screen_;
     // Three back is "xyz"; what is typed after it joins it on one line.
     type("encrypt\n+ 0\n\x1b[A\x1b[A\x1b[Aw\n");
-    ASSERT_TRUE(shows("\n" + row_of("xyzw") + "\r\n" + reminder)) << screen_;
+    ASSERT_TRUE(shows(row_line(row_of("xyzw")) + reminder)) << screen_;
     type("exit\n");
     EXPECT_EQ(exit_status(), 0);
     EXPECT_EQ(screen_.find(reminder + reminder), std::string::npos) << "a line was split";
@@ -892,7 +899,7 @@ TEST_F(TerminalTest, HistoryKeepsTheLast100Lines) {
     // at the oldest kept, "t1"; "t0" is gone.
     std::string lines;
     for (int n = 0; n < 99; ++n) {
-        lines += "t" + std::to_string(n) + "\n";
+        lines.append("t").append(std::to_string(n)).append("\n");
     }
     type(lines + "encrypt\n+ 0\n");
     ASSERT_TRUE(shows(text_prompt)) << screen_;
@@ -901,7 +908,7 @@ TEST_F(TerminalTest, HistoryKeepsTheLast100Lines) {
         ups += "\x1b[A";
     }
     type(ups + "\n");
-    ASSERT_TRUE(shows("\n" + row_of("t1") + "\r\n")) << screen_;
+    ASSERT_TRUE(shows(row_line(row_of("t1")))) << screen_;
     type("exit\n");
     EXPECT_EQ(exit_status(), 0);
 }

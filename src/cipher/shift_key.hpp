@@ -25,7 +25,8 @@ constexpr std::int64_t code_of(unsigned char byte, const ShiftKey& key) noexcept
 // every byte below it has a code below 0, which the row holds as 0 and which does not come back
 // (128 when none is kept). Needs is_shift_sign(key.sign).
 constexpr int lowest_kept_byte(const ShiftKey& key) noexcept {
-    const std::int64_t lowest = key.sign == '-' ? std::int64_t{key.amount} : -std::int64_t{key.amount};
+    const std::int64_t lowest =
+        key.sign == '-' ? std::int64_t{key.amount} : -std::int64_t{key.amount};
     return static_cast<int>(lowest < -128 ? -128 : lowest > 128 ? 128 : lowest);
 }
 

@@ -43,10 +43,11 @@ void note_lost_bytes(Conversation& conversation, const ShiftKey& key, std::size_
     const std::string count = std::to_string(lost);
     const std::string_view keeper = key.sign == '-' ? "- -128 or less" : "+ 128 or more";
     write_note(conversation,
-               count + (lost == 1 ? " byte of the text will not come back: its code is below 0 "
-                                    "and was written as 0"
-                                  : " bytes of the text will not come back: their codes are below "
-                                    "0 and were written as 0") +
+               count +
+                   (lost == 1 ? " byte of the text will not come back: its code is below 0 "
+                                "and was written as 0"
+                              : " bytes of the text will not come back: their codes are below "
+                                "0 and were written as 0") +
                    "; a key of " + std::string(keeper) + " keeps every byte");
 }
 

@@ -134,8 +134,8 @@ public:
         // put back in the canonical mode, which cuts a long line, until the editor ends.
         // A CR and a line feed come through as themselves, while editing and between lines,
         // so that the CR of a CR LF can be told from Enter.
-        ready_ = el_set(editor, EL_SETTY, "-x", "-icanon", "-echo", "-iexten", "-icrnl",
-                        "-inlcr", nullptr) == 0 &&
+        ready_ = el_set(editor, EL_SETTY, "-x", "-icanon", "-echo", "-iexten", "-icrnl", "-inlcr",
+                        nullptr) == 0 &&
                  el_set(editor, EL_SETTY, "-d", "-icrnl", "-inlcr", nullptr) == 0;
     }
 
@@ -187,14 +187,20 @@ public:
                 el_resize(editor_.get());
             }
             send_drawn();
-            // poll is never restarted after a signal, so a stop or a resize is seen above.
-            pollfd key{STDIN_FILENO, POLLIN, 0};
-            if (poll(&key, 1, -1) < 0) {
+            // A stop or a resize that comes after the checks above, even before the wait
+            // begins, wakes the wait, so it is seen above next time round.
+            std::array<pollfd, 2> ready = {pollfd{STDIN_FILENO, POLLIN, 0},
+                                           pollfd{TerminalSignals::wake_descriptor(), POLLIN, 0}};
+            if (poll(ready.data(), ready.size(), -1) < 0) {
                 if (errno == EINTR || errno == EAGAIN) {
                     continue;
                 }
                 error_ = errno;
                 return -1;
+            }
+            if (ready[0].revents == 0) {
+                TerminalSignals::clear_wake();
+                continue;
             }
             const ssize_t count = ::read(STDIN_FILENO, buffer_.data(), buffer_.size());
             if (count > 0) {
@@ -281,7 +287,8 @@ private:
         std::string without_prompt;
         if (std::exchange(prompt_to_skip_, false) && !prompt_.empty()) {
             if (const std::size_t at = drawn.find(prompt_); at != std::string_view::npos) {
-                without_prompt.append(drawn.substr(0, at)).append(drawn.substr(at + prompt_.size()));
+                without_prompt.append(drawn.substr(0, at))
+                    .append(drawn.substr(at + prompt_.size()));
                 drawn = without_prompt;
             }
         }
@@ -404,8 +411,7 @@ std::optional<int> run_at_terminal(ByteSink& output, const Dialogue& dialogue) {
     }
     OpenLineWatch watched(output);
     DescriptorSink screen(terminal.descriptor);
-    LineEditor input([&watched] { return watched.open_line(); }, true, screen,
-                     terminal.descriptor);
+    LineEditor input([&watched] { return watched.open_line(); }, true, screen, terminal.descriptor);
     if (!input.ready()) {
         return std::nullopt;
     }

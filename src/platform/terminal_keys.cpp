@@ -4,7 +4,6 @@
 
 #include <utility>
 
-
 namespace qvx {
 
 namespace {
@@ -135,8 +134,8 @@ void TerminalKeys::end_sequence(wchar_t final, std::wstring& keys) {
         default: {
             // Older forms put the modifiers alone: ESC O 5 D.
             const bool one = parameters_.find(L';') == std::wstring::npos;
-            key = lettered_key(final,
-                               alt || moves_by_words(parameter(parameters_, one ? 0 : 1, 1)));
+            key =
+                lettered_key(final, alt || moves_by_words(parameter(parameters_, one ? 0 : 1, 1)));
             break;
         }
         }

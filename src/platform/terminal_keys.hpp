@@ -17,9 +17,15 @@ inline constexpr std::wstring_view left = L"\x1b[D";
 inline constexpr std::wstring_view home = L"\x1b[H";
 inline constexpr std::wstring_view end = L"\x1b[F";
 inline constexpr std::wstring_view delete_next = L"\x1b[3~";
-inline constexpr std::wstring_view word_left = L"\x1b" L"b";
-inline constexpr std::wstring_view word_right = L"\x1b" L"f";
-inline constexpr std::wstring_view delete_word = L"\x1b" L"d";
+inline constexpr std::wstring_view word_left =
+    L"\x1b"
+    L"b";
+inline constexpr std::wstring_view word_right =
+    L"\x1b"
+    L"f";
+inline constexpr std::wstring_view delete_word =
+    L"\x1b"
+    L"d";
 inline constexpr std::wstring_view delete_previous_word = L"\x1b\x7f";
 }  // namespace editor_keys
 

@@ -1,7 +1,9 @@
 // Leaves the terminal as it was found, whatever ends or stops the program.
 #include "platform/terminal_signals.hpp"
 
+#include <fcntl.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -16,6 +18,15 @@ int terminal_descriptor = -1;
 termios original_modes{};
 volatile std::sig_atomic_t continued = 0;
 volatile std::sig_atomic_t resized = 0;
+std::array<int, 2> wake_pipe = {-1, -1};
+
+void wake() {
+    if (wake_pipe[1] >= 0) {
+        const char byte = 1;
+        // A full pipe already wakes the wait.
+        static_cast<void>(write(wake_pipe[1], &byte, 1));
+    }
+}
 
 constexpr std::array handled_signals = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,
                                         SIGABRT, SIGTSTP, SIGWINCH};
@@ -56,10 +67,16 @@ void stop_by_signal(int /*signal*/) {
         tcsetattr(terminal_descriptor, TCSANOW, &modes);
     }
     continued = 1;
+    wake();
     errno = saved_errno;
 }
 
-void note_resize(int /*signal*/) { resized = 1; }
+void note_resize(int /*signal*/) {
+    const int saved_errno = errno;
+    resized = 1;
+    wake();
+    errno = saved_errno;
+}
 
 }  // namespace
 
@@ -68,6 +85,12 @@ TerminalSignals::TerminalSignals(int terminal) {
     tcgetattr(terminal, &original_modes);
     continued = 0;
     resized = 0;
+    if (wake_pipe[0] < 0 && pipe(wake_pipe.data()) == 0) {
+        for (const int end : wake_pipe) {
+            fcntl(end, F_SETFL, fcntl(end, F_GETFL) | O_NONBLOCK);
+            fcntl(end, F_SETFD, FD_CLOEXEC);
+        }
+    }
     for (std::size_t n = 0; n < handled_signals.size(); ++n) {
         const int signal = handled_signals[n];
         sigaction(signal, nullptr, &previous_actions[n]);
@@ -95,6 +118,14 @@ bool TerminalSignals::take_continued() noexcept {
     const bool was = continued != 0;
     continued = 0;
     return was;
+}
+
+int TerminalSignals::wake_descriptor() noexcept { return wake_pipe[0]; }
+
+void TerminalSignals::clear_wake() noexcept {
+    std::array<char, 64> bytes{};
+    while (wake_pipe[0] >= 0 && read(wake_pipe[0], bytes.data(), bytes.size()) > 0) {
+    }
 }
 
 bool TerminalSignals::take_resized() noexcept {

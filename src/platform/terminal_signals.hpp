@@ -19,6 +19,11 @@ public:
     // last call; each asks once.
     static bool take_continued() noexcept;
     static bool take_resized() noexcept;
+
+    // Readable once the program has continued or the window changed size, until clear_wake():
+    // a wait for keys that also waits on it misses neither, whenever it comes.
+    static int wake_descriptor() noexcept;
+    static void clear_wake() noexcept;
 };
 
 }  // namespace qvx
