@@ -65,6 +65,24 @@ void VisibleText::write_held(ConsoleOutput& out) {
     held_size_ = 0;
 }
 
+bool VisibleText::take_into_held(ConsoleOutput& out, unsigned char byte) {
+    if (!continues(byte)) {
+        write_held(out);
+        return false;
+    }
+    held_[held_size_++] = static_cast<char>(byte);
+    if (held_size_ == needed_) {
+        const auto second = static_cast<unsigned char>(held_[1]);
+        if (needed_ == 2 && held_[0] == '\xC2' && is_c1(second)) {
+            write_lone(out, second);
+        } else {
+            out.write({held_.data(), held_size_});
+        }
+        held_size_ = 0;
+    }
+    return true;
+}
+
 void VisibleText::write(ConsoleOutput& out, std::string_view bytes) {
     std::size_t plain = 0;  // where the run of bytes shown as they are began
     for (std::size_t at = 0; at < bytes.size(); ++at) {
@@ -74,28 +92,12 @@ void VisibleText::write(ConsoleOutput& out, std::string_view bytes) {
         }
         out.write(bytes.substr(plain, at - plain));
         plain = at + 1;
-        if (held_size_ != 0) {
-            if (continues(byte)) {
-                held_[held_size_++] = static_cast<char>(byte);
-                if (held_size_ == needed_) {
-                    const auto second = static_cast<unsigned char>(held_[1]);
-                    if (needed_ == 2 && held_[0] == '\xC2' && is_c1(second)) {
-                        write_lone(out, second);
-                        held_size_ = 0;
-                    } else {
-                        out.write({held_.data(), held_size_});
-                        held_size_ = 0;
-                    }
-                }
-                continue;
-            }
-            write_held(out);
-            if (is_shown_as_is(byte)) {
-                plain = at;
-                continue;
-            }
+        if (held_size_ != 0 && take_into_held(out, byte)) {
+            continue;
         }
-        if (byte < 0x20 || byte == 0x7F) {
+        if (is_shown_as_is(byte)) {
+            plain = at;
+        } else if (byte < 0x20 || byte == 0x7F) {
             const std::array<char, 2> shown = {'^', static_cast<char>(byte ^ 0x40U)};
             out.write({shown.data(), shown.size()});
         } else if ((needed_ = character_size(byte)) != 0) {

@@ -23,7 +23,10 @@ public:
     void finish(ConsoleOutput& out);
 
 private:
-    bool continues(unsigned char byte) const noexcept;
+    [[nodiscard]] bool continues(unsigned char byte) const noexcept;
+    // Takes `byte` into the character held, or writes what is held when it does not continue
+    // it; true when the byte was taken.
+    bool take_into_held(ConsoleOutput& out, unsigned char byte);
     void write_held(ConsoleOutput& out);
 
     std::array<char, 4> held_{};

@@ -189,16 +189,16 @@ public:
             send_drawn();
             // A stop or a resize that comes after the checks above, even before the wait
             // begins, wakes the wait, so it is seen above next time round.
-            std::array<pollfd, 2> ready = {pollfd{STDIN_FILENO, POLLIN, 0},
+            std::array<pollfd, 2> waits = {pollfd{STDIN_FILENO, POLLIN, 0},
                                            pollfd{TerminalSignals::wake_descriptor(), POLLIN, 0}};
-            if (poll(ready.data(), ready.size(), -1) < 0) {
+            if (poll(waits.data(), waits.size(), -1) < 0) {
                 if (errno == EINTR || errno == EAGAIN) {
                     continue;
                 }
                 error_ = errno;
                 return -1;
             }
-            if (ready[0].revents == 0) {
+            if (waits[0].revents == 0) {
                 TerminalSignals::clear_wake();
                 continue;
             }
@@ -344,6 +344,24 @@ unsigned char end_or_delete(EditLine* editor, int /*key*/) {
 
 }  // namespace
 
+// Closes the descriptor it was given, if any, when it goes.
+class OwnedDescriptor {
+public:
+    explicit OwnedDescriptor(int descriptor) : descriptor_(descriptor) {}
+    OwnedDescriptor(const OwnedDescriptor&) = delete;
+    OwnedDescriptor& operator=(const OwnedDescriptor&) = delete;
+    ~OwnedDescriptor() {
+        if (descriptor_ >= 0) {
+            close(descriptor_);
+        }
+    }
+
+    [[nodiscard]] int get() const noexcept { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
 // Passes everything on at once, and keeps the open line (what follows the last line end), which
 // is on the screen where the editor starts to draw.
 class OpenLineWatch final : public ByteSink {
@@ -382,19 +400,10 @@ std::optional<int> run_at_terminal(ByteSink& output, const Dialogue& dialogue) {
     // With the output going elsewhere (`qvx | tee log`), the editor draws on the terminal
     // itself, and the prompts, which reach the screen with the output, are not drawn twice.
     const bool output_is_screen = isatty(STDOUT_FILENO) != 0;
-    struct Closer {
-        int descriptor = -1;
-        ~Closer() {
-            if (descriptor >= 0) {
-                close(descriptor);
-            }
-        }
-    } terminal;
-    if (!output_is_screen) {
-        terminal.descriptor = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
-        if (terminal.descriptor < 0) {
-            return std::nullopt;
-        }
+    const OwnedDescriptor terminal(
+        output_is_screen ? -1 : open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (!output_is_screen && terminal.get() < 0) {
+        return std::nullopt;
     }
     choose_character_type();
     const TerminalSignals signals(STDIN_FILENO);
@@ -410,8 +419,8 @@ std::optional<int> run_at_terminal(ByteSink& output, const Dialogue& dialogue) {
         return status;
     }
     OpenLineWatch watched(output);
-    DescriptorSink screen(terminal.descriptor);
-    LineEditor input([&watched] { return watched.open_line(); }, true, screen, terminal.descriptor);
+    DescriptorSink screen(terminal.get());
+    LineEditor input([&watched] { return watched.open_line(); }, true, screen, terminal.get());
     if (!input.ready()) {
         return std::nullopt;
     }

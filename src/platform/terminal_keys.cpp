@@ -143,69 +143,81 @@ void TerminalKeys::end_sequence(wchar_t final, std::wstring& keys) {
     keys.append(key);
 }
 
+bool TerminalKeys::take_after_escape(wchar_t c, std::wstring& keys) {
+    state_ = State::text;
+    parameters_.clear();
+    intermediates_ = false;
+    if (c == L'[') {
+        state_ = State::control_sequence;
+    } else if (c == L'O') {
+        state_ = State::single_shift;
+    } else if (c == escape) {
+        // rxvt sends Alt with a key as ESC before the key's own sequence.
+        state_ = State::escape;
+        alt_ = true;
+        return false;
+    } else if (c == L'b' || c == L'B') {
+        keys.append(editor_keys::word_left);
+    } else if (c == L'f' || c == L'F') {
+        keys.append(editor_keys::word_right);
+    } else if (c == L'd' || c == L'D') {
+        keys.append(editor_keys::delete_word);
+    } else if (c == L'\x7f' || c == L'\b') {
+        keys.append(editor_keys::delete_previous_word);
+    } else if (c < L' ') {
+        // Enter, Ctrl-D and the other control keys count alone.
+        alt_ = false;
+        return true;
+    }
+    if (state_ == State::text) {
+        alt_ = false;
+    }
+    return false;
+}
+
+bool TerminalKeys::take_in_sequence(wchar_t c, std::wstring& keys) {
+    if (c >= L'0' && c <= L'?') {
+        if (parameters_.size() <= longest_parameters) {
+            parameters_ += c;
+        }
+        return false;
+    }
+    if (state_ == State::control_sequence && c == L'[' && parameters_.empty() && !intermediates_) {
+        // The Linux console's F1 to F5: ESC [ [ A to ESC [ [ E.
+        state_ = State::console_function;
+        return false;
+    }
+    // rxvt ends Shift with a numbered key by '$', which is otherwise an intermediate byte.
+    const bool rxvt_shift = c == L'$' && !parameters_.empty() &&
+                            parameters_.find_first_not_of(L"0123456789") == std::wstring::npos;
+    if ((c >= L'@' && c <= L'~') || rxvt_shift) {
+        end_sequence(c, keys);
+        return false;
+    }
+    if (c >= L' ' && c <= L'/') {
+        intermediates_ = true;
+        return false;
+    }
+    state_ = State::text;
+    alt_ = false;
+    return true;
+}
+
 void TerminalKeys::take(wchar_t c, std::wstring& keys) {
     switch (state_) {
     case State::text:
         break;
     case State::escape:
-        state_ = State::text;
-        if (c == L'[') {
-            state_ = State::control_sequence;
-        } else if (c == L'O') {
-            state_ = State::single_shift;
-        } else if (c == escape) {
-            // rxvt sends Alt with a key as ESC before the key's own sequence.
-            state_ = State::escape;
-            alt_ = true;
-            return;
-        } else if (c == L'b' || c == L'B') {
-            keys.append(editor_keys::word_left);
-        } else if (c == L'f' || c == L'F') {
-            keys.append(editor_keys::word_right);
-        } else if (c == L'd' || c == L'D') {
-            keys.append(editor_keys::delete_word);
-        } else if (c == L'\x7f' || c == L'\b') {
-            keys.append(editor_keys::delete_previous_word);
-        } else if (c < L' ') {
-            // Enter, Ctrl-D and the other control keys count alone.
-            alt_ = false;
-            break;
-        }
-        parameters_.clear();
-        intermediates_ = false;
-        if (state_ == State::text) {
-            alt_ = false;
-        }
-        return;
-    case State::control_sequence:
-    case State::single_shift: {
-        if (c >= L'0' && c <= L'?') {
-            if (parameters_.size() <= longest_parameters) {
-                parameters_ += c;
-            }
+        if (!take_after_escape(c, keys)) {
             return;
         }
-        if (state_ == State::control_sequence && c == L'[' && parameters_.empty() &&
-            !intermediates_) {
-            // The Linux console's F1 to F5: ESC [ [ A to ESC [ [ E.
-            state_ = State::console_function;
-            return;
-        }
-        // rxvt ends Shift with a numbered key by '$', which is otherwise an intermediate byte.
-        const bool rxvt_shift = c == L'$' && !parameters_.empty() &&
-                                parameters_.find_first_not_of(L"0123456789") == std::wstring::npos;
-        if ((c >= L'@' && c <= L'~') || rxvt_shift) {
-            end_sequence(c, keys);
-            return;
-        }
-        if (c >= L' ' && c <= L'/') {
-            intermediates_ = true;
-            return;
-        }
-        state_ = State::text;
-        alt_ = false;
         break;
-    }
+    case State::control_sequence:
+    case State::single_shift:
+        if (!take_in_sequence(c, keys)) {
+            return;
+        }
+        break;
     case State::console_function:
         state_ = State::text;
         alt_ = false;
@@ -217,8 +229,7 @@ void TerminalKeys::take(wchar_t c, std::wstring& keys) {
     // Here `c` is text, or a control character that ended a sequence unfinished.
     if (c == escape) {
         state_ = State::escape;
-        parameters_.clear();
-        intermediates_ = false;
+        alt_ = false;
         after_cr_ = false;
         return;
     }

@@ -47,6 +47,9 @@ private:
     enum class State { text, escape, control_sequence, single_shift, console_function };
 
     void end_sequence(wchar_t final, std::wstring& keys);
+    // Take `c` in the state of that name; true when it is still to be taken as text.
+    bool take_after_escape(wchar_t c, std::wstring& keys);
+    bool take_in_sequence(wchar_t c, std::wstring& keys);
 
     State state_ = State::text;
     std::wstring parameters_;
