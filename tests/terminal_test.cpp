@@ -951,7 +951,7 @@ TEST_F(TerminalTest, EndsOnOneEndOfInputAfterARowOfNumbers) {
     type("1100100 1100101");
     type(end_of_input);
     type(end_of_input);
-    ASSERT_TRUE(shows(key_prompt + "\r\n" + bye)) << screen_;
+    ASSERT_TRUE(shows(decrypt_key_prompt + "\r\n" + bye)) << screen_;
     EXPECT_EQ(exit_status(), 1);
 }
 
