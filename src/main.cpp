@@ -12,15 +12,16 @@
 #endif
 
 int main(int argc, char* argv[]) {
-    qvx::DescriptorSink output(1);
-    qvx::DescriptorSink errors(2);
+    const qvx::StandardStreams streams = qvx::open_standard_streams();
+    qvx::ByteSink& output = *streams.output;
+    qvx::ByteSink& errors = *streams.errors;
     const std::span<const char* const> arguments(argv + 1, argv + argc);
     if (const std::optional<int> status = qvx::answer_arguments(arguments, output, errors)) {
         return *status;
     }
     // Decided once, as `ls` does: a terminal is shown text it cannot act on; a pipe or a file
     // gets every byte as it is.
-    const qvx::DialogueOptions options{.shows_controls = qvx::is_terminal(1)};
+    const qvx::DialogueOptions options{.shows_controls = streams.output_is_terminal};
     const auto dialogue = [&](qvx::ByteSource& input, qvx::ByteSink& screen) {
         return qvx::run_command_loop(input, screen, errors, options);
     };
@@ -29,6 +30,5 @@ int main(int argc, char* argv[]) {
         return *status;
     }
 #endif
-    qvx::DescriptorSource input(0);
-    return dialogue(input, output);
+    return dialogue(*streams.input, output);
 }

@@ -6,7 +6,10 @@
 #include <system_error>
 
 #if defined(_WIN32)
+#include <fcntl.h>
 #include <io.h>
+
+#include "platform/windows_console.hpp"
 #else
 #include <unistd.h>
 #endif
@@ -47,12 +50,31 @@ Transfer transfer_retrying(Call transfer) {
 
 }  // namespace
 
-bool is_terminal(int descriptor) {
+StandardStreams open_standard_streams() {
+    StandardStreams streams;
 #if defined(_WIN32)
-    return _isatty(descriptor) != 0;
+    if (is_console(0)) {
+        streams.input = std::make_unique<ConsoleSource>(0);
+    } else {
+        _setmode(0, _O_BINARY);
+        streams.input = std::make_unique<DescriptorSource>(0);
+    }
+    const auto sink = [](int descriptor) -> std::unique_ptr<ByteSink> {
+        if (is_console(descriptor)) {
+            return std::make_unique<ConsoleSink>(descriptor);
+        }
+        return std::make_unique<DescriptorSink>(descriptor);
+    };
+    streams.output = sink(1);
+    streams.errors = sink(2);
+    streams.output_is_terminal = is_console(1);
 #else
-    return isatty(descriptor) != 0;
+    streams.input = std::make_unique<DescriptorSource>(0);
+    streams.output = std::make_unique<DescriptorSink>(1);
+    streams.errors = std::make_unique<DescriptorSink>(2);
+    streams.output_is_terminal = isatty(1) != 0;
 #endif
+    return streams;
 }
 
 Transfer DescriptorSource::read(char* bytes, std::size_t capacity) {

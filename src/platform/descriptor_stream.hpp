@@ -2,15 +2,14 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 #include "io/byte_stream.hpp"
 
 namespace qvx {
 
 // Reads a descriptor of the C runtime (0 for standard input). A read interrupted by a signal is
-// made again; the end of input and errors are reported as the descriptor reports them. On
-// Windows the descriptor stays in text mode: a CR LF read is a line feed, and Ctrl-Z ends input
-// from the console.
+// made again; the end of input and errors are reported as the descriptor reports them.
 class DescriptorSource final : public ByteSource {
 public:
     explicit DescriptorSource(int descriptor) : descriptor_(descriptor) {}
@@ -33,7 +32,18 @@ private:
     int descriptor_;
 };
 
-// Whether a descriptor of the C runtime is a terminal (on Windows, a console).
-bool is_terminal(int descriptor);
+// The process's standard input, output and error as the system has them: descriptors, and on
+// Windows a console where one is attached, read and written as characters so that it speaks
+// UTF-8 as every other system does. A Windows input that is no console is read as bytes (a
+// Ctrl-Z byte is a byte; the readers take CR LF as a line end), and outputs that are none keep
+// CR LF line ends.
+struct StandardStreams {
+    std::unique_ptr<ByteSource> input;
+    std::unique_ptr<ByteSink> output;
+    std::unique_ptr<ByteSink> errors;
+    bool output_is_terminal = false;  // a terminal, or on Windows a console
+};
+
+StandardStreams open_standard_streams();
 
 }  // namespace qvx
