@@ -33,8 +33,8 @@ std::string make_row(int min_digits, int max_digits) {
 
 void read_row(benchmark::State& state, int min_digits, int max_digits) {
     const auto step = static_cast<qvx::RowStep>(state.range(0));
-    if (step == qvx::RowStep::vector && !qvx::has_vector_step) {
-        state.SkipWithError("this build has no vector step");
+    if (!qvx::runs_here(step)) {
+        state.SkipWithError("this build or processor has no such step");
         return;
     }
     const std::string row = make_row(min_digits, max_digits);
@@ -52,12 +52,12 @@ void read_row(benchmark::State& state, int min_digits, int max_digits) {
 }
 
 void steps(benchmark::internal::Benchmark* benchmark) {
-    benchmark->ArgName("step")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+    benchmark->ArgName("step")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
 
-// step: 0 byte, 1 word, 2 vector.
+// step: 0 byte, 1 word, 2 vector (SSE2 or NEON), 3 avx2, 4 avx512.
 BENCHMARK_CAPTURE(read_row, short_numbers, 1, 3)->Apply(steps);
 BENCHMARK_CAPTURE(read_row, eight_digits, 8, 8)->Apply(steps);
 BENCHMARK_CAPTURE(read_row, long_numbers, 30, 60)->Apply(steps);

@@ -88,6 +88,7 @@ def compare(name, ours, peer, floor, runs, memory_path):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=9, help="runs of each command (default 9)")
+    parser.add_argument("--size", type=int, default=16, help="MiB of text (default 16)")
     which = parser.add_mutually_exclusive_group()
     which.add_argument("--program", help="time this qvx program instead of building one")
     which.add_argument("--preset", help="build and time the program of this CMake preset")
@@ -109,7 +110,7 @@ def main():
         paths = {name: os.path.join(work, name) for name in
                  ("text", "encrypt.in", "encrypt.out", "encrypt64.in", "decrypt.in", "base2",
                   "memory")}
-        text = make_text(16 * MIB, 1)
+        text = make_text(args.size * MIB, 1)
         with open(paths["text"], "wb") as out:
             out.write(text)
         with open(paths["encrypt.in"], "wb") as out:
@@ -134,7 +135,7 @@ def main():
                            stdout=out, check=True)
 
         numbers = len(text)
-        print(f"16 MiB text of {numbers} bytes; encrypted row {len(row) / MIB:.1f} MiB; "
+        print(f"{args.size} MiB text of {numbers} bytes; encrypted row {len(row) / MIB:.1f} MiB; "
               f"{args.runs} runs each, medians")
         # The floor of each command is cat of its larger side: encrypt's output, decrypt's input.
         enc, enc_mem = compare("encrypt", ([qvx], paths["encrypt.in"]),
@@ -145,7 +146,7 @@ def main():
                                (["cat"], paths["decrypt.in"]), args.runs, paths["memory"])
         _, big_kib = run([qvx], paths["encrypt64.in"], paths["memory"])
         print(f"encrypt of a 64 MiB line: peak {big_kib / 1024:.1f} MiB "
-              f"(16 MiB line: {enc_mem['qvx'] / 1024:.1f} MiB)")
+              f"({args.size} MiB line: {enc_mem['qvx'] / 1024:.1f} MiB)")
 
         decrypt_limit = numbers / 1024 + 8 * 1024
         targets = [

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -88,24 +89,34 @@ RowRead read_row(std::string_view typed, RowStep step, Feed feed, std::size_t bu
     return read;
 }
 
+constexpr RowStep all_steps[] = {RowStep::byte, RowStep::word, RowStep::vector, RowStep::avx2,
+                                 RowStep::avx512};
+
+// Every step this build has that this processor runs; the others are named by the test below.
 std::vector<RowStep> compiled_steps() {
-    std::vector<RowStep> steps = {RowStep::byte, RowStep::word};
-    if (has_vector_step) {
-        steps.push_back(RowStep::vector);
+    std::vector<RowStep> steps;
+    for (const RowStep step : all_steps) {
+        if (runs_here(step)) {
+            steps.push_back(step);
+        }
     }
     return steps;
 }
 
-const char* name_of(RowStep step) {
-    switch (step) {
-    case RowStep::byte:
-        return "byte";
-    case RowStep::word:
-        return "word";
-    case RowStep::vector:
-        return "vector";
+// Says which steps the tests below compare with the byte step here, and skips, naming them,
+// when some cannot run on this build or processor, so a run shows what it did not check.
+TEST(NumberRowTest, NamesTheStepsThisProcessorRuns) {
+    std::string ran;
+    std::string missing;
+    for (const RowStep step : all_steps) {
+        (runs_here(step) ? ran : missing) += std::string(" ") + name_of(step);
     }
-    return "?";
+    std::cout << "row steps tested here:" << ran << "; the program reads with "
+              << name_of(fastest_row_step()) << "\n";
+    EXPECT_TRUE(runs_here(fastest_row_step()));
+    if (!missing.empty()) {
+        GTEST_SKIP() << "not run on this build or processor:" << missing;
+    }
 }
 
 TEST(NumberRowTest, EveryStepReadsEveryNumberAsTheCodecDoes) {
@@ -116,9 +127,9 @@ TEST(NumberRowTest, EveryStepReadsEveryNumberAsTheCodecDoes) {
     } reads[] = {{Feed::whole, 1}, {Feed::whole, 61}, {Feed::whole, 4096}, {Feed::trickle, 4096}};
     for (const std::size_t numbers : {1U, 3U, 40U, 300U}) {
         const Row row = random_row(random, numbers);
-        // A first number of 0 to 32 zero digits moves the rest to every place of a 16- and a
-        // 32-byte step, so its numbers, blanks and line feed meet every edge.
-        for (std::size_t shift = 0; shift <= 32; ++shift) {
+        // A first number of 0 to 64 zero digits moves the rest to every place of a 16-, 32- and
+        // 64-byte step, so its numbers, blanks and line feed meet every edge.
+        for (std::size_t shift = 0; shift <= 64; ++shift) {
             const std::string lead = shift == 0 ? "" : std::string(shift, '0') + " ";
             const std::string bytes = (shift == 0 ? "" : std::string(1, '\0')) + row.bytes;
             for (const RowStep step : compiled_steps()) {
@@ -155,12 +166,12 @@ TEST(NumberRowTest, EveryStepMeetsEveryByteAtEveryPosition) {
         typed += {'1', digit, '1', blanks[blank++ % std::size(blanks)]};
         bytes += static_cast<char>(digit == '1' ? 0b111 : 0b101);
     }
-    // More input after the row's line feed than a 32-byte step takes, with no line feed of its
+    // More input after the row's line feed than a 64-byte step takes, with no line feed of its
     // own within reach: it must be left unread.
-    const std::string tail = "\n+ 0" + std::string(40, ' ') + "\nexit\n";
-    // A first number of 0 to 32 zeros moves every byte, blank and the line feed to every place
-    // of an 8-, 16- and 32-byte step.
-    for (std::size_t shift = 0; shift <= 32; ++shift) {
+    const std::string tail = "\n+ 0" + std::string(72, ' ') + "\nexit\n";
+    // A first number of 0 to 64 zeros moves every byte, blank and the line feed to every place
+    // of an 8-, 16-, 32- and 64-byte step.
+    for (std::size_t shift = 0; shift <= 64; ++shift) {
         const std::string lead = shift == 0 ? "" : std::string(shift, '0') + " ";
         const std::string expected = (shift == 0 ? "" : std::string(1, '\0')) + bytes;
         for (const RowStep step : compiled_steps()) {
@@ -174,8 +185,9 @@ TEST(NumberRowTest, EveryStepMeetsEveryByteAtEveryPosition) {
         }
     }
     // The first step of a read is the one that meets a short row's line feed, so rows of one
-    // number of 1 to 40 digits put it at every place of the first two 32-byte steps.
-    for (std::size_t digits = 1; digits <= 40; ++digits) {
+    // number of 1 to 72 digits put it at every place of the first two 32-byte steps and of the
+    // first 64-byte step.
+    for (std::size_t digits = 1; digits <= 72; ++digits) {
         const std::string number(digits, '1');
         const std::string expected(1, static_cast<char>(from_binary_digits(number) & 0xFFU));
         for (const RowStep step : compiled_steps()) {

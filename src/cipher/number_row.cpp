@@ -7,6 +7,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "cipher/row_state.hpp"
+#include "cipher/row_steps_x86.hpp"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #elif defined(__aarch64__) && defined(__ARM_NEON)
@@ -24,7 +27,7 @@ std::uint8_t* ValueList::room(std::size_t count) {
         next_block_size_ = std::min(next_block_size_ * 2, max_block_size);
         // Left uninitialised: only the values written into it are ever read.
         Block& block = blocks_.emplace_back(
-            Block{std::unique_ptr<std::uint8_t[]>(new std::uint8_t[size]), nullptr});
+            Block{std::unique_ptr<std::uint8_t[]>(new std::uint8_t[size + spill]), nullptr});
         next_ = block.bytes.get();
         end_ = next_ + size;
     }
@@ -33,58 +36,7 @@ std::uint8_t* ValueList::room(std::size_t count) {
 
 namespace {
 
-// The bits of a byte in the opposite order.
-constexpr std::array<std::uint8_t, 256> make_reversed_bytes() {
-    std::array<std::uint8_t, 256> reversed{};
-    for (unsigned value = 0; value < reversed.size(); ++value) {
-        for (unsigned bit = 0; bit < 8; ++bit) {
-            reversed[value] |= static_cast<std::uint8_t>(((value >> bit) & 1U) << (7 - bit));
-        }
-    }
-    return reversed;
-}
-constexpr std::array<std::uint8_t, 256> reversed_bytes = make_reversed_bytes();
-
-// For 8 bytes with a bit set where a byte is a blank: the bits above the highest blank.
-constexpr std::array<std::uint8_t, 256> make_after_last_blank() {
-    std::array<std::uint8_t, 256> after{};
-    for (unsigned blanks = 0; blanks < after.size(); ++blanks) {
-        after[blanks] = static_cast<std::uint8_t>(0xFFU << std::bit_width(blanks));
-    }
-    return after;
-}
-constexpr std::array<std::uint8_t, 256> after_last_blank = make_after_last_blank();
-
-// The reader's state between steps. Only the last 8 digits of a number reach its value, so the
-// last 64 bytes are kept as two masks, the latest byte at bit 63: where they were '1' and where
-// they were blanks. When a blank ends a number, the number's last 8 digits are cut from them.
-struct RowState {
-    std::uint64_t ones = 0;
-    // The row starts as if after a blank, so its first number needs no special case.
-    std::uint64_t blanks = ~std::uint64_t{0};
-    std::uint8_t* next = nullptr;  // where the next value goes
-
-    // Takes `count` bytes (1 to 32, no line feed among them), given as masks whose bit k stands
-    // for byte k: `one_mask` where the byte is '1', `blank_mask` where it is a blank.
-    void take(std::uint32_t one_mask, std::uint32_t blank_mask, unsigned count) {
-        const auto blank_before = static_cast<std::uint32_t>(blanks >> 63U);
-        ones = (ones >> count) | (std::uint64_t{one_mask} << (64 - count));
-        blanks = (blanks >> count) | (std::uint64_t{blank_mask} << (64 - count));
-        // A number ends at a blank right after a digit.
-        std::uint32_t ends = blank_mask & ~((blank_mask << 1U) | blank_before);
-        // The 8 bytes before byte k start at bit `first + k` of the masks.
-        const unsigned first = 64 - count - 8;
-        for (; ends != 0; ends &= ends - 1) {
-            const unsigned window = first + static_cast<unsigned>(std::countr_zero(ends));
-            const auto digits = static_cast<std::uint8_t>(ones >> window);
-            const auto stops = static_cast<std::uint8_t>(blanks >> window);
-            *next++ = reversed_bytes[digits & after_last_blank[stops]];
-        }
-    }
-
-    // Ends the row: the number before it, if any, is complete.
-    void end_row() { take(0, 1, 1); }
-};
+using row::RowState;
 
 // Takes one byte; true when it is the line feed that ends the row.
 bool take_byte(RowState& state, char byte) {
@@ -191,11 +143,20 @@ bool take_vector(RowState& state, const char* bytes) {
 #endif
 
 // Takes the bytes of `at_hand` in steps of up to `widest` until the line feed that ends the
-// row; returns how many bytes it took before that line feed, or all of them.
+// row; returns how many bytes it took before that line feed, or all of them. Each step takes
+// what it can, and a narrower one goes on from where a line feed stopped it.
 std::size_t take_bytes(RowState& state, std::string_view at_hand, RowStep widest, bool& row_ended) {
     std::size_t taken = 0;
+#if defined(QVX_HAS_X86_ROW_STEPS)
+    if (widest >= RowStep::avx512) {
+        taken += row::take_avx512(state, at_hand.data(), at_hand.size());
+    }
+    if (widest >= RowStep::avx2) {
+        taken += row::take_avx2(state, at_hand.data() + taken, at_hand.size() - taken);
+    }
+#endif
 #if defined(QVX_HAS_VECTOR_STEP)
-    if (widest == RowStep::vector) {
+    if (widest >= RowStep::vector) {
         while (at_hand.size() - taken >= 32 && take_vector(state, at_hand.data() + taken)) {
             taken += 32;
         }
@@ -217,7 +178,61 @@ std::size_t take_bytes(RowState& state, std::string_view at_hand, RowStep widest
     return taken;
 }
 
+RowStep find_fastest_row_step() noexcept {
+    for (const RowStep step : {RowStep::avx512, RowStep::avx2, RowStep::vector}) {
+        if (runs_here(step)) {
+            return step;
+        }
+    }
+    return std::endian::native == std::endian::little ? RowStep::word : RowStep::byte;
+}
+
 }  // namespace
+
+bool runs_here(RowStep step) noexcept {
+    switch (step) {
+    case RowStep::byte:
+        return true;
+    case RowStep::word:
+        return std::endian::native == std::endian::little;
+    case RowStep::vector:
+        return has_vector_step;
+    case RowStep::avx2:
+#if defined(QVX_HAS_X86_ROW_STEPS)
+        return row::processor_has_avx2();
+#else
+        return false;
+#endif
+    case RowStep::avx512:
+#if defined(QVX_HAS_X86_ROW_STEPS)
+        return row::processor_has_avx512();
+#else
+        return false;
+#endif
+    }
+    return false;
+}
+
+RowStep fastest_row_step() noexcept {
+    static const RowStep fastest = find_fastest_row_step();
+    return fastest;
+}
+
+const char* name_of(RowStep step) noexcept {
+    switch (step) {
+    case RowStep::byte:
+        return "byte";
+    case RowStep::word:
+        return "word";
+    case RowStep::vector:
+        return "vector";
+    case RowStep::avx2:
+        return "avx2";
+    case RowStep::avx512:
+        return "avx512";
+    }
+    return "?";
+}
 
 bool read_number_row(ConsoleInput& in, ValueList& values, RowStep widest) {
     if (!skip_whitespace(in)) {

@@ -19,8 +19,11 @@ class ValueList {
 public:
     static constexpr std::size_t first_block_size = std::size_t{1} << 12U;
     static constexpr std::size_t max_block_size = std::size_t{1} << 20U;
+    // Bytes past the room asked for that a wide step may write, and that no value takes.
+    static constexpr std::size_t spill = 64;
 
-    // Space for at least `count` more values; fill a prefix, then commit.
+    // Space for at least `count` more values, and `spill` bytes after them that a step may
+    // overwrite; fill a prefix, then commit.
     std::uint8_t* room(std::size_t count);
     void commit(std::size_t count) noexcept { next_ += count; }
 
@@ -45,12 +48,14 @@ private:
     std::size_t next_block_size_ = first_block_size;
 };
 
-// How many bytes of a row the reader looks at in one step. Every way gives the same values;
-// the wider ones exist only for speed.
+// How many bytes of a row the reader looks at in one step, narrowest first. Every way gives the
+// same values; the wider ones exist only for speed.
 enum class RowStep {
     byte,    // one byte at a time
     word,    // eight bytes in a 64-bit word, on little-endian machines
     vector,  // 32 bytes in vector registers: SSE2 on x86-64, NEON on 64-bit ARM
+    avx2,    // 32 bytes in one AVX2 register, on x86-64 processors that have it
+    avx512,  // 64 bytes with AVX-512 (F, BW, VBMI2), on x86-64 processors that have it
 };
 
 #if defined(__SSE2__) || (defined(__aarch64__) && defined(__ARM_NEON))
@@ -60,13 +65,22 @@ inline constexpr bool has_vector_step = true;
 inline constexpr bool has_vector_step = false;
 #endif
 
-// The widest step this build has, which the program uses.
-inline constexpr RowStep widest_row_step = has_vector_step ? RowStep::vector : RowStep::word;
+// Whether this build has the step and this processor runs it.
+bool runs_here(RowStep step) noexcept;
+
+// The widest step that runs here, chosen once from what the processor reports; the program
+// reads with it, so one build runs on every processor of its kind at the speed of each.
+RowStep fastest_row_step() noexcept;
+
+// The step's name as the benchmarks and tests print it: "byte", "word", "vector", "avx2",
+// "avx512".
+const char* name_of(RowStep step) noexcept;
 
 // Reads the binary numbers of one line, each as the low 8 bits of its value. The first number
 // may follow empty lines; after it, the list ends at the line feed, which stays unread, or at
 // the end of input. Numbers are separated by whitespace other than the line feed. False when
-// the input ends before a number. `widest` bounds the step, so tests can check each one.
-bool read_number_row(ConsoleInput& in, ValueList& values, RowStep widest = widest_row_step);
+// the input ends before a number. `widest` bounds the step, so tests and benchmarks can check
+// each one; it must run here.
+bool read_number_row(ConsoleInput& in, ValueList& values, RowStep widest = fastest_row_step());
 
 }  // namespace qvx
