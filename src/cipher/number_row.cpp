@@ -18,6 +18,12 @@
 
 namespace qvx {
 
+ValueList::~ValueList() {
+    for (const Block& block : blocks_) {
+        memory_.put(block.bytes, block.size);
+    }
+}
+
 std::uint8_t* ValueList::room(std::size_t count) {
     if (static_cast<std::size_t>(end_ - next_) < count) {
         if (!blocks_.empty()) {
@@ -25,10 +31,13 @@ std::uint8_t* ValueList::room(std::size_t count) {
         }
         const std::size_t size = std::max(count, next_block_size_);
         next_block_size_ = std::min(next_block_size_ * 2, max_block_size);
+        if (blocks_.size() == blocks_.capacity()) {
+            blocks_.reserve(blocks_.size() * 2 + 8);
+        }
         // Left uninitialised: only the values written into it are ever read.
-        Block& block = blocks_.emplace_back(
-            Block{std::unique_ptr<std::uint8_t[]>(new std::uint8_t[size + spill]), nullptr});
-        next_ = block.bytes.get();
+        std::uint8_t* const bytes = memory_.get(size + spill);
+        blocks_.push_back(Block{bytes, size + spill, nullptr});
+        next_ = bytes;
         end_ = next_ + size;
     }
     return next_;

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "io/block_memory.hpp"
 #include "io/console_input.hpp"
 
 namespace qvx {
@@ -14,13 +15,19 @@ namespace qvx {
 // Only the low 8 bits of a number reach the output, so one byte a number is kept. The bytes go
 // into blocks that are never moved, so the list never needs room for twice its size as a single
 // growing array would. The blocks start small, so a short row costs little, and double up to
-// max_block_size, so a long one costs few allocations.
+// max_block_size, so a long one costs few allocations; a largest block and its spill fill
+// 2 MiB, the size of a huge page. `memory` must outlive the list.
 class ValueList {
 public:
-    static constexpr std::size_t first_block_size = std::size_t{1} << 12U;
-    static constexpr std::size_t max_block_size = std::size_t{1} << 20U;
     // Bytes past the room asked for that a wide step may write, and that no value takes.
     static constexpr std::size_t spill = 64;
+    static constexpr std::size_t first_block_size = std::size_t{1} << 12U;
+    static constexpr std::size_t max_block_size = (std::size_t{1} << 21U) - spill;
+
+    explicit ValueList(BlockMemory& memory = plain_block_memory()) : memory_(memory) {}
+    ValueList(const ValueList&) = delete;
+    ValueList& operator=(const ValueList&) = delete;
+    ~ValueList();
 
     // Space for at least `count` more values, and `spill` bytes after them that a step may
     // overwrite; fill a prefix, then commit.
@@ -32,16 +39,18 @@ public:
     void for_each_stretch(Use&& use) const {
         for (const Block& block : blocks_) {
             const std::uint8_t* end = &block == &blocks_.back() ? next_ : block.end;
-            use(std::span<const std::uint8_t>(block.bytes.get(), end));
+            use(std::span<const std::uint8_t>(block.bytes, end));
         }
     }
 
 private:
     struct Block {
-        std::unique_ptr<std::uint8_t[]> bytes;
+        std::uint8_t* bytes;
+        std::size_t size;   // as allocated, spill included
         std::uint8_t* end;  // of the values in it, once the next block has started
     };
 
+    BlockMemory& memory_;
     std::vector<Block> blocks_;
     std::uint8_t* next_ = nullptr;
     std::uint8_t* end_ = nullptr;
@@ -55,7 +64,7 @@ enum class RowStep {
     word,    // eight bytes in a 64-bit word, on little-endian machines
     vector,  // 32 bytes in vector registers: SSE2 on x86-64, NEON on 64-bit ARM
     avx2,    // 32 bytes in one AVX2 register, on x86-64 processors that have it
-    avx512,  // 64 bytes with AVX-512 (F, BW, VBMI2), on x86-64 processors that have it
+    avx512,  // 64 bytes with AVX-512 (F, BW, VBMI, VBMI2) and GFNI, where the processor has them
 };
 
 #if defined(__SSE2__) || (defined(__aarch64__) && defined(__ARM_NEON))

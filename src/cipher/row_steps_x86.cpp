@@ -15,7 +15,8 @@ bool processor_has_avx2() noexcept { return __builtin_cpu_supports("avx2") != 0;
 
 bool processor_has_avx512() noexcept {
     return __builtin_cpu_supports("avx512f") != 0 && __builtin_cpu_supports("avx512bw") != 0 &&
-           __builtin_cpu_supports("avx512vbmi2") != 0;
+           __builtin_cpu_supports("avx512vbmi") != 0 &&
+           __builtin_cpu_supports("avx512vbmi2") != 0 && __builtin_cpu_supports("gfni") != 0;
 }
 
 __attribute__((target("avx2"))) std::size_t take_avx2(RowState& state, const char* bytes,
@@ -41,17 +42,38 @@ __attribute__((target("avx2"))) std::size_t take_avx2(RowState& state, const cha
     return taken;
 }
 
-// 64 bytes a step, with no loop over the numbers: bit k of the value of the number that a blank
-// at byte e ends is whether byte e-1-k is '1' with no blank from e-k to e-1. Those bits are
-// gathered for every byte at once as masks, added up into a vector of bytes, and the bytes at
-// the ends are compressed into the value list.
-__attribute__((target("avx512f,avx512bw,avx512vbmi2,popcnt"))) std::size_t take_avx512(
-    RowState& state, const char* bytes, std::size_t size) {
+#define QVX_AVX512_TARGET "avx512f,avx512bw,avx512vbmi,avx512vbmi2,gfni,popcnt"
+
+// The mask bits of a step from byte 8L - 8 on, in lane L: lanes 1 to 7 are the step's own mask
+// moved down by `lane_shift`, lane 0 takes its first 8 bits from the step before.
+__attribute__((target(QVX_AVX512_TARGET))) __m512i window(std::uint64_t now, std::uint64_t before,
+                                                          __m512i lane_shift) {
+    const __m512i now_everywhere = _mm512_set1_epi64(static_cast<long long>(now));
+    const __m512i moved = _mm512_maskz_srlv_epi64(0xFF, now_everywhere, lane_shift);
+    return _mm512_mask_shrdi_epi64(moved, 1, _mm512_set1_epi64(static_cast<long long>(before)),
+                                   now_everywhere, 56);
+}
+
+// 64 bytes a step, with no loop over the numbers. For every byte p at once: the '1's and the
+// blanks among the 8 bytes before it are cut from the masks of this step and the one before
+// (VBMI's multishift picks 8 bits at any place of a 64-bit lane), the digits after the last
+// of those blanks are kept, and their order is turned round (GFNI) into the low 8 bits of the
+// number that a blank at p ends. The values at the ends are then compressed into the list.
+__attribute__((target(QVX_AVX512_TARGET))) std::size_t take_avx512(RowState& state,
+                                                                   const char* bytes,
+                                                                   std::size_t size) {
     const __m512i one = _mm512_set1_epi8('1');
     const __m512i space = _mm512_set1_epi8(' ');
     const __m512i line_feed = _mm512_set1_epi8('\n');
     const __m512i tab = _mm512_set1_epi8('\t');
     const __m512i four = _mm512_set1_epi8(4);
+    const __m512i lane_shift = _mm512_set_epi64(48, 40, 32, 24, 16, 8, 0, 0);
+    // Byte j of a lane takes the 8 window bits from bit j on: the 8 bytes before it.
+    const __m512i byte_in_lane = _mm512_set1_epi64(0x0706050403020100);
+    const __m512i reversed = _mm512_set1_epi64(static_cast<long long>(0x8040201008040201ULL));
+    const __m512i low_7 = _mm512_set1_epi8(0x7F);
+    const __m512i low_6 = _mm512_set1_epi8(0x3F);
+    const __m512i low_4 = _mm512_set1_epi8(0x0F);
     std::uint64_t ones = state.ones;
     std::uint64_t blanks = state.blanks;
     std::uint8_t* next = state.next;
@@ -67,20 +89,17 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi2,popcnt"))) std::size_t take_
                                 _mm512_cmple_epu8_mask(_mm512_sub_epi8(v, tab), four);
         const std::uint64_t ends = b & ~((b << 1U) | (blanks >> 63U));
         if (ends != 0) {
-            // The mask moved `shift` bytes on, with the bytes of the step before coming in.
-            const auto later = [](std::uint64_t now, std::uint64_t before, unsigned shift) {
-                return (now << shift) | (before >> (64U - shift));
-            };
-            __m512i values = _mm512_setzero_si512();
-            std::uint64_t no_blank = ~std::uint64_t{0};
-            for (unsigned k = 0; k < 8; ++k) {
-                if (k != 0) {
-                    no_blank &= ~later(b, blanks, k);
-                }
-                const std::uint64_t bit = later(d, ones, k + 1) & no_blank & ends;
-                values = _mm512_mask_add_epi8(values, bit, values,
-                                              _mm512_set1_epi8(static_cast<char>(1U << k)));
-            }
+            const __m512i digits = _mm512_maskz_multishift_epi64_epi8(~__mmask64{0}, byte_in_lane,
+                                                                      window(d, ones, lane_shift));
+            __m512i stops = _mm512_maskz_multishift_epi64_epi8(~__mmask64{0}, byte_in_lane,
+                                                               window(b, blanks, lane_shift));
+            // Every bit from the latest blank down, whose complement leaves the digits after it:
+            // 0xF8 is a | (b & c), and 0x0C below is ~a & b.
+            stops = _mm512_ternarylogic_epi32(stops, _mm512_srli_epi16(stops, 1), low_7, 0xF8);
+            stops = _mm512_ternarylogic_epi32(stops, _mm512_srli_epi16(stops, 2), low_6, 0xF8);
+            stops = _mm512_ternarylogic_epi32(stops, _mm512_srli_epi16(stops, 4), low_4, 0xF8);
+            const __m512i values = _mm512_gf2p8affine_epi64_epi8(
+                _mm512_ternarylogic_epi32(stops, digits, digits, 0x0C), reversed, 0);
             _mm512_storeu_si512(next, _mm512_maskz_compress_epi8(ends, values));
             next += std::popcount(ends);
         }

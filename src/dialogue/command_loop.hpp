@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "io/block_memory.hpp"
 #include "io/byte_stream.hpp"
 #include "io/console_output.hpp"
 
@@ -13,6 +14,8 @@ struct DialogueOptions {
     std::size_t buffer_size = console_buffer_size;
     // The output is a terminal, where decrypted text shows its control characters visibly.
     bool shows_controls = false;
+    // Where decrypt keeps the values of a row until its key arrives; it must outlive the loop.
+    BlockMemory* value_memory = &plain_block_memory();
 };
 
 // Runs the whole dialogue from `input` to `output` and returns the exit status: 0 after "exit"

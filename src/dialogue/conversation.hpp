@@ -2,6 +2,7 @@
 // the texts it writes back.
 #pragma once
 
+#include "io/block_memory.hpp"
 #include "io/byte_stream.hpp"
 #include "io/console_input.hpp"
 #include "io/console_output.hpp"
@@ -17,6 +18,8 @@ struct Conversation {
     // The output is a terminal: decrypted text shows its control characters visibly instead of
     // letting them act on the screen.
     bool shows_controls = false;
+    // Where decrypt keeps the values of a row until its key arrives.
+    BlockMemory& value_memory = plain_block_memory();
 };
 
 // Writes one note line on conversation.notes, after everything the output holds so far, so the

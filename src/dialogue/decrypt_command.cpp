@@ -63,7 +63,7 @@ CommandEnd decrypt_command(Conversation& conversation) {
     ConsoleInput& in = conversation.in;
     ConsoleOutput& out = conversation.out;
     out.write(numbers_prompt);
-    ValueList values;
+    ValueList values(conversation.value_memory);
     if (!read_number_row(in, values)) {
         return CommandEnd::input_ended;
     }
