@@ -48,7 +48,8 @@ class Console:
         return 0
 
     def text(self):
-        """The screen without cursor movements and line ends, as the console wraps lines."""
+        """The screen without cursor movements and line ends, as the console wraps lines. The
+        console draws spaces at the end of a line as a cursor movement, so none is seen there."""
         return ESCAPES.sub(b"", self.screen).replace(b"\r", b"").replace(b"\n", b"")
 
     def shows(self, wanted, timeout=60):
@@ -63,7 +64,13 @@ class Console:
         return False
 
     def type(self, keys):
-        """Types keys in pieces of 1 KiB, as a terminal pastes, reading the screen meanwhile."""
+        """Types keys in pieces of 1 KiB, as a terminal pastes, reading the screen meanwhile.
+
+        Waits first until Wine's console has the terminal in its raw mode: before that the
+        terminal's own line mode would turn Enter into a line feed."""
+        end = time.time() + 30
+        while termios.tcgetattr(self.fd)[3] & termios.ICANON and time.time() < end:
+            self._pump(timeout=0.05)
         while keys:
             keys = keys[self._pump(keys):]
 
@@ -110,9 +117,9 @@ def main():
 
     text = "héllo 中文".encode()
     console.type(b"encrypt\r")
-    console.shows(b"the number): ")
+    console.shows(b"the number):")
     console.type(b"+ 200\r")
-    console.shows(b"text word: ")
+    console.shows(b"text word:")
     console.type(text + b"\r")
     check("typed UTF-8 encrypts to the Linux row (13 numbers)",
           console.shows(row_of(text, 200).rstrip().encode() + b"You can type"))
@@ -120,7 +127,7 @@ def main():
     console.type(b"decrypt\r")
     console.shows(b"separated by spaces:")
     console.type(numbers_of("é中 ok".encode()).encode() + b"\r")
-    console.shows(b"the number): ")
+    console.shows(b"the number):")
     console.type(b"+ 0\r")
     check("a decrypted UTF-8 row shows its text", console.shows("é中 okYou can type".encode()))
 
@@ -129,7 +136,7 @@ def main():
     console.type(b"decrypt\r")
     console.shows(b"separated by spaces:")
     console.type(numbers_of(long_text.encode()).encode() + b"\r")
-    console.shows(b"the number): ", timeout=120)
+    console.shows(b"the number):", timeout=120)
     console.type(b"+ 0\r")
     check("a pasted row of 30,000 numbers decrypts whole",
           console.shows(long_text.encode() + b"You can type", timeout=120))
