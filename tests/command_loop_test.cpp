@@ -101,9 +101,11 @@ TEST(CommandLoopTest, ReportsAFailedRead) {
 
 TEST(CommandLoopTest, ReportsAWriteRefusedPartWay) {
     const std::string no_space = std::make_error_code(std::errc::no_space_on_device).message();
-    // Refused inside the banner, inside a prompt, and inside a long row of codes.
+    // Refused inside the banner, inside a prompt, and inside a row of codes longer than the
+    // output buffer.
     for (const std::size_t accepted : {std::size_t{10}, banner.size() + 20, std::size_t{70000}}) {
-        PieceSource source("encrypt\n+ 3\n" + std::string(20000, 'h') + "\nexit\n");
+        PieceSource source("encrypt\n+ 3\n" + std::string(console_buffer_size / 4, 'h') +
+                           "\nexit\n");
         FailingSink output(accepted, std::errc::no_space_on_device);
         StringSink errors;
         EXPECT_EQ(run_command_loop(source, output, errors), 1) << accepted;

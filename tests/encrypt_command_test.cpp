@@ -138,10 +138,11 @@ TEST(EncryptCommandTest, DropsOnlyTheCrBeforeTheLineEnd) {
 }
 
 TEST(EncryptCommandTest, EncryptsTextsLongerThanTheBuffers) {
-    // "encrypt\n+ 3\n" is 12 bytes, so the text's CR is the last byte of the first 64 KiB read.
+    // The text's CR is the last byte of the first read of a whole buffer.
     const std::string prefix = "encrypt\n+ 3\n";
+    const std::size_t letters = console_buffer_size - prefix.size() - 1;
     std::string expected_codes;
-    for (int i = 0; i < 65523; ++i) {
+    for (std::size_t i = 0; i < letters; ++i) {
         expected_codes += "1101011 ";
     }
     const struct {
@@ -154,7 +155,7 @@ TEST(EncryptCommandTest, EncryptsTextsLongerThanTheBuffers) {
     };
     for (const auto& ending : endings) {
         const Session session =
-            run_session(prefix + std::string(65523, 'h') + ending.ending + "exit\n");
+            run_session(prefix + std::string(letters, 'h') + ending.ending + "exit\n");
         EXPECT_EQ(session.output, banner + key_prompt + text_prompt + expected_codes +
                                       ending.codes + "\n" + reminder + reminder + bye)
             << ending.name;

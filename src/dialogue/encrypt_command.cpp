@@ -2,6 +2,7 @@
 #include "dialogue/encrypt_command.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>
@@ -20,22 +21,41 @@ constexpr std::string_view key_prompt =
 constexpr std::string_view text_prompt = "Please enter the encrypted text word: ";
 constexpr std::string_view invalid_sign_message = "Invalid encryption key. Please use '+' or '-'.";
 
-// Writes the code text of every byte of `text`, copying whole table slots in blocks so that
-// the loop over the bytes checks for room once per block, not once per byte.
+// Writes the code text of every byte of `text`, copying `copied` bytes of each table slot (at
+// least the longest code text in the table) in blocks so that the loop over the bytes checks
+// for room once per block, not once per byte.
+template <std::size_t copied>
 void write_codes(ConsoleOutput& out, const CodeTable& table, std::string_view text) {
-    constexpr std::size_t slot = sizeof(CodeText::text);
+    static_assert(copied <= sizeof(CodeText::text));
     while (!text.empty()) {
-        const std::span<char> room = out.reserve(slot);
-        const std::size_t count = std::min(text.size(), room.size() / slot);
+        const std::span<char> room = out.reserve(copied);
+        const std::size_t count = std::min(text.size(), room.size() / copied);
         char* next = room.data();
         for (const char byte : text.substr(0, count)) {
             const CodeText& code = table[static_cast<unsigned char>(byte)];
-            std::memcpy(next, code.text.data(), slot);
+            std::memcpy(next, code.text.data(), copied);
             next += code.size;
         }
         out.commit(static_cast<std::size_t>(next - room.data()));
         text.remove_prefix(count);
     }
+}
+
+// How many bytes of `text` are below `lowest_kept`, taken as signed 8-bit values. Counted in
+// runs of 255 in a byte, so that the compiler adds many bytes at once.
+std::size_t count_below(std::string_view text, int lowest_kept) {
+    std::size_t below = 0;
+    while (!text.empty()) {
+        const std::size_t run = std::min<std::size_t>(text.size(), 255);
+        std::uint8_t in_run = 0;
+        for (const char c : text.substr(0, run)) {
+            in_run =
+                static_cast<std::uint8_t>(in_run + (static_cast<signed char>(c) < lowest_kept));
+        }
+        below += in_run;
+        text.remove_prefix(run);
+    }
+    return below;
 }
 
 // Says how many bytes of the text will not come back from its row, and which key keeps them.
@@ -70,11 +90,17 @@ CommandEnd encrypt_command(Conversation& conversation) {
     if (is_shift_sign(key.sign)) {
         const CodeTable table = make_code_table(key);
         const int lowest_kept = lowest_kept_byte(key);
+        // With every code text in 16 bytes, as with any amount below 2^15 - 128, a byte costs
+        // one copy of 16 bytes instead of three.
+        const bool short_codes = std::all_of(table.begin(), table.end(),
+                                             [](const CodeText& code) { return code.size <= 16; });
         text_read = read_line(in, [&](std::string_view piece) {
-            write_codes(out, table, piece);
-            lost += static_cast<std::size_t>(std::count_if(piece.begin(), piece.end(), [=](char c) {
-                return static_cast<signed char>(c) < lowest_kept;
-            }));
+            if (short_codes) {
+                write_codes<16>(out, table, piece);
+            } else {
+                write_codes<sizeof(CodeText::text)>(out, table, piece);
+            }
+            lost += count_below(piece, lowest_kept);
         });
     } else {
         bool reported = false;

@@ -12,7 +12,7 @@
 namespace qvx {
 
 // The size of the console's input and output buffers unless a caller picks another.
-inline constexpr std::size_t console_buffer_size = std::size_t{1} << 16U;
+inline constexpr std::size_t console_buffer_size = std::size_t{1} << 18U;
 
 // Buffered output over any ByteSink: standard output, a terminal, a test's string. Collects
 // output in one large buffer and hands it to the sink in bulk, so the cost per byte is a copy,
