@@ -11,12 +11,20 @@
 
 namespace qvx::row {
 
-bool processor_has_avx2() noexcept { return __builtin_cpu_supports("avx2") != 0; }
+// The built-in answers int with g++ and bool with clang++.
+template <class Answer>
+bool supports(Answer answer) noexcept {
+    return static_cast<bool>(answer);
+}
+
+bool processor_has_avx2() noexcept { return supports(__builtin_cpu_supports("avx2")); }
 
 bool processor_has_avx512() noexcept {
-    return __builtin_cpu_supports("avx512f") != 0 && __builtin_cpu_supports("avx512bw") != 0 &&
-           __builtin_cpu_supports("avx512vbmi") != 0 &&
-           __builtin_cpu_supports("avx512vbmi2") != 0 && __builtin_cpu_supports("gfni") != 0;
+    return supports(__builtin_cpu_supports("avx512f")) &&
+           supports(__builtin_cpu_supports("avx512bw")) &&
+           supports(__builtin_cpu_supports("avx512vbmi")) &&
+           supports(__builtin_cpu_supports("avx512vbmi2")) &&
+           supports(__builtin_cpu_supports("gfni"));
 }
 
 __attribute__((target("avx2"))) std::size_t take_avx2(RowState& state, const char* bytes,

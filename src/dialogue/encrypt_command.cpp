@@ -49,8 +49,8 @@ std::size_t count_below(std::string_view text, int lowest_kept) {
         const std::size_t run = std::min<std::size_t>(text.size(), 255);
         std::uint8_t in_run = 0;
         for (const char c : text.substr(0, run)) {
-            in_run =
-                static_cast<std::uint8_t>(in_run + (static_cast<signed char>(c) < lowest_kept));
+            in_run = static_cast<std::uint8_t>(in_run +
+                                               (static_cast<signed char>(c) < lowest_kept ? 1 : 0));
         }
         below += in_run;
         text.remove_prefix(run);
