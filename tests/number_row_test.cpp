@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -95,11 +96,8 @@ constexpr RowStep all_steps[] = {RowStep::byte, RowStep::word, RowStep::vector, 
 // Every step this build has that this processor runs; the others are named by the test below.
 std::vector<RowStep> compiled_steps() {
     std::vector<RowStep> steps;
-    for (const RowStep step : all_steps) {
-        if (runs_here(step)) {
-            steps.push_back(step);
-        }
-    }
+    std::copy_if(std::begin(all_steps), std::end(all_steps), std::back_inserter(steps),
+                 [](RowStep step) { return runs_here(step); });
     return steps;
 }
 

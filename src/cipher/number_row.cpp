@@ -188,12 +188,11 @@ std::size_t take_bytes(RowState& state, std::string_view at_hand, RowStep widest
 }
 
 RowStep find_fastest_row_step() noexcept {
-    for (const RowStep step : {RowStep::avx512, RowStep::avx2, RowStep::vector}) {
-        if (runs_here(step)) {
-            return step;
-        }
-    }
-    return std::endian::native == std::endian::little ? RowStep::word : RowStep::byte;
+    constexpr std::array widest_first = {RowStep::avx512, RowStep::avx2, RowStep::vector,
+                                         RowStep::word};
+    const auto* fastest = std::find_if(widest_first.begin(), widest_first.end(),
+                                       [](RowStep step) { return runs_here(step); });
+    return fastest != widest_first.end() ? *fastest : RowStep::byte;
 }
 
 }  // namespace

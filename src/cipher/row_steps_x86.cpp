@@ -54,8 +54,9 @@ __attribute__((target("avx2"))) std::size_t take_avx2(RowState& state, const cha
 
 // The mask bits of a step from byte 8L - 8 on, in lane L: lanes 1 to 7 are the step's own mask
 // moved down by `lane_shift`, lane 0 takes its first 8 bits from the step before.
-__attribute__((target(QVX_AVX512_TARGET))) __m512i window(std::uint64_t now, std::uint64_t before,
-                                                          __m512i lane_shift) {
+__attribute__((target(QVX_AVX512_TARGET))) __m512i window_of(std::uint64_t now,
+                                                             std::uint64_t before,
+                                                             __m512i lane_shift) {
     const __m512i now_everywhere = _mm512_set1_epi64(static_cast<long long>(now));
     const __m512i moved = _mm512_maskz_srlv_epi64(0xFF, now_everywhere, lane_shift);
     return _mm512_mask_shrdi_epi64(moved, 1, _mm512_set1_epi64(static_cast<long long>(before)),
@@ -97,10 +98,10 @@ __attribute__((target(QVX_AVX512_TARGET))) std::size_t take_avx512(RowState& sta
                                 _mm512_cmple_epu8_mask(_mm512_sub_epi8(v, tab), four);
         const std::uint64_t ends = b & ~((b << 1U) | (blanks >> 63U));
         if (ends != 0) {
-            const __m512i digits = _mm512_maskz_multishift_epi64_epi8(~__mmask64{0}, byte_in_lane,
-                                                                      window(d, ones, lane_shift));
+            const __m512i digits = _mm512_maskz_multishift_epi64_epi8(
+                ~__mmask64{0}, byte_in_lane, window_of(d, ones, lane_shift));
             __m512i stops = _mm512_maskz_multishift_epi64_epi8(~__mmask64{0}, byte_in_lane,
-                                                               window(b, blanks, lane_shift));
+                                                               window_of(b, blanks, lane_shift));
             // Every bit from the latest blank down, whose complement leaves the digits after it:
             // 0xF8 is a | (b & c), and 0x0C below is ~a & b.
             stops = _mm512_ternarylogic_epi32(stops, _mm512_srli_epi16(stops, 1), low_7, 0xF8);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <numeric>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,12 +48,13 @@ std::size_t count_below(std::string_view text, int lowest_kept) {
     std::size_t below = 0;
     while (!text.empty()) {
         const std::size_t run = std::min<std::size_t>(text.size(), 255);
-        std::uint8_t in_run = 0;
-        for (const char c : text.substr(0, run)) {
-            in_run = static_cast<std::uint8_t>(in_run +
-                                               (static_cast<signed char>(c) < lowest_kept ? 1 : 0));
-        }
-        below += in_run;
+        const std::string_view in_run = text.substr(0, run);
+        below +=
+            std::accumulate(in_run.begin(), in_run.end(), std::uint8_t{0},
+                            [lowest_kept](std::uint8_t count, char c) {
+                                return static_cast<std::uint8_t>(
+                                    count + (static_cast<signed char>(c) < lowest_kept ? 1 : 0));
+                            });
         text.remove_prefix(run);
     }
     return below;
