@@ -87,58 +87,22 @@ void TerminalKeys::end_sequence(wchar_t final, std::wstring& keys) {
         return;
     }
     std::wstring_view key;
-    if (state == State::control_sequence) {
-        switch (final) {
-        case L'~':
-        case L'^':
-        case L'$':
-        case L'@':
-            key = numbered_key(parameter(parameters_, 0, 0));
-            break;
-        // rxvt's Shift with the arrows.
-        case L'a':
-            key = editor_keys::up;
-            break;
-        case L'b':
-            key = editor_keys::down;
-            break;
-        case L'c':
-            key = editor_keys::right;
-            break;
-        case L'd':
-            key = editor_keys::left;
-            break;
-        default:
-            key = lettered_key(final, alt || moves_by_words(parameter(parameters_, 1, 1)));
-            break;
-        }
-    } else {
-        switch (final) {
-        // rxvt's Ctrl with the arrows.
-        case L'a':
-            key = editor_keys::up;
-            break;
-        case L'b':
-            key = editor_keys::down;
-            break;
-        case L'c':
-            key = editor_keys::word_right;
-            break;
-        case L'd':
-            key = editor_keys::word_left;
-            break;
+    if (final >= L'a' && final <= L'd') {
+        // rxvt's arrows with Shift (ESC [ a to d) and with Ctrl (ESC O a to d), which moves
+        // Left and Right by words.
+        key = lettered_key(static_cast<wchar_t>(final - L'a' + L'A'),
+                           alt || state == State::single_shift);
+    } else if (state == State::control_sequence) {
+        const bool numbered = final == L'~' || final == L'^' || final == L'$' || final == L'@';
+        key = numbered ? numbered_key(parameter(parameters_, 0, 0))
+                       : lettered_key(final, alt || moves_by_words(parameter(parameters_, 1, 1)));
+    } else if (final == L'M') {
         // The keypad's Enter in application mode.
-        case L'M':
-            key = L"\r";
-            break;
-        default: {
-            // Older forms put the modifiers alone: ESC O 5 D.
-            const bool one = parameters_.find(L';') == std::wstring::npos;
-            key =
-                lettered_key(final, alt || moves_by_words(parameter(parameters_, one ? 0 : 1, 1)));
-            break;
-        }
-        }
+        key = L"\r";
+    } else {
+        // Older forms put the modifiers alone: ESC O 5 D.
+        const bool one = parameters_.find(L';') == std::wstring::npos;
+        key = lettered_key(final, alt || moves_by_words(parameter(parameters_, one ? 0 : 1, 1)));
     }
     keys.append(key);
 }
