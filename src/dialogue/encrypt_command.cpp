@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "cipher/code_steps_x86.hpp"
 #include "cipher/code_table.hpp"
+#include "cipher/number_row.hpp"
 #include "cipher/shift_key.hpp"
 #include "dialogue/key_entry.hpp"
 
@@ -24,14 +26,27 @@ constexpr std::string_view invalid_sign_message = "Invalid encryption key. Pleas
 
 // Writes the code text of every byte of `text`, copying `copied` bytes of each table slot (at
 // least the longest code text in the table) in blocks so that the loop over the bytes checks
-// for room once per block, not once per byte.
+// for room once per block, not once per byte. Where `small` is given, a wide step writes what
+// it can first, and the table only the bytes it leaves.
 template <std::size_t copied>
-void write_codes(ConsoleOutput& out, const CodeTable& table, std::string_view text) {
+void write_codes(ConsoleOutput& out, const CodeTable& table, std::string_view text,
+                 const SmallCodes* small) {
     static_assert(copied <= sizeof(CodeText::text));
     while (!text.empty()) {
         const std::span<char> room = out.reserve(copied);
-        const std::size_t count = std::min(text.size(), room.size() / copied);
         char* next = room.data();
+        std::size_t most = room.size() / copied;
+#if defined(QVX_HAS_X86_ROW_STEPS)
+        if (small != nullptr && room.size() >= 1024) {
+            const CodeStep step = write_small_codes_avx512(
+                *small, text.data(), std::min(text.size(), (room.size() - 64) / 8), next);
+            text.remove_prefix(step.taken);
+            next += step.written;
+            // The table writes the step it left, then the wide step goes on.
+            most = std::min<std::size_t>(64, (room.size() - step.written) / copied);
+        }
+#endif
+        const std::size_t count = std::min(text.size(), most);
         for (const char byte : text.substr(0, count)) {
             const CodeText& code = table[static_cast<unsigned char>(byte)];
             std::memcpy(next, code.text.data(), copied);
@@ -96,11 +111,14 @@ CommandEnd encrypt_command(Conversation& conversation) {
         // one copy of 16 bytes instead of three.
         const bool short_codes = std::all_of(table.begin(), table.end(),
                                              [](const CodeText& code) { return code.size <= 16; });
+        // Where the processor has AVX-512, codes of up to 7 digits go 64 text bytes a step.
+        const SmallCodes small = small_codes_of(table);
+        const SmallCodes* const wide = short_codes && runs_here(RowStep::avx512) ? &small : nullptr;
         text_read = read_line(in, [&](std::string_view piece) {
             if (short_codes) {
-                write_codes<16>(out, table, piece);
+                write_codes<16>(out, table, piece, wide);
             } else {
-                write_codes<sizeof(CodeText::text)>(out, table, piece);
+                write_codes<sizeof(CodeText::text)>(out, table, piece, nullptr);
             }
             lost += count_below(piece, lowest_kept);
         });

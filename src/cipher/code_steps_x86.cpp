@@ -1,0 +1,79 @@
+// Encrypt's code texts written 64 text bytes a step with AVX-512.
+#include "cipher/code_steps_x86.hpp"
+
+#if defined(QVX_HAS_X86_ROW_STEPS)
+#include <immintrin.h>
+
+#include <bit>
+#endif
+
+namespace qvx {
+
+SmallCodes small_codes_of(const CodeTable& table) noexcept {
+    SmallCodes codes{};
+    for (std::size_t byte = 0; byte < codes.size(); ++byte) {
+        const CodeText& code = table[byte];
+        // A code text of up to 7 digits and its space; "0 " for every code below 1.
+        unsigned value = 0;
+        for (std::size_t digit = 0; digit + 1 < code.size; ++digit) {
+            value = (value << 1U) | (code.text[digit] == '1' ? 1U : 0U);
+        }
+        codes[byte] = code.size <= 8 ? static_cast<std::uint8_t>(value) : std::uint8_t{128};
+    }
+    return codes;
+}
+
+#if defined(QVX_HAS_X86_ROW_STEPS)
+
+// Each 8 text bytes become 8 fields of 8 bytes: the 7 binary digits of the code, most
+// significant first, and a space. The digits before a code's first '1' (all but the last, for
+// code 0) are then compressed away.
+__attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,popcnt"))) CodeStep
+write_small_codes_avx512(const SmallCodes& codes, const char* text, std::size_t size, char* room) {
+    const __m512i table_low = _mm512_loadu_si512(codes.data());
+    const __m512i table_high = _mm512_loadu_si512(codes.data() + 64);
+    const __m512i table_low2 = _mm512_loadu_si512(codes.data() + 128);
+    const __m512i table_high2 = _mm512_loadu_si512(codes.data() + 192);
+    // Byte j of a field tests bit 6 - j of the code; the last byte is the space.
+    const __m512i digit_bits = _mm512_set1_epi64(0x0001020408102040LL);
+    const __m512i zeros_and_space = _mm512_set1_epi64(0x2030303030303030LL);
+    const __m512i ones = _mm512_set1_epi8('1');
+    const __m512i field_of_byte = _mm512_set_epi64(
+        0x0707070707070707LL, 0x0606060606060606LL, 0x0505050505050505LL, 0x0404040404040404LL,
+        0x0303030303030303LL, 0x0202020202020202LL, 0x0101010101010101LL, 0);
+    const __m512i eight = _mm512_set1_epi8(8);
+    CodeStep step;
+    char* next = room;
+    while (size - step.taken >= 64) {
+        const __m512i bytes = _mm512_loadu_si512(text + step.taken);
+        // The code of every byte: the table's 256 entries in two lookups of 128.
+        const __m512i low = _mm512_permutex2var_epi8(table_low, bytes, table_high);
+        const __m512i high = _mm512_permutex2var_epi8(table_low2, bytes, table_high2);
+        const __m512i code = _mm512_mask_blend_epi8(_mm512_movepi8_mask(bytes), low, high);
+        if (_mm512_movepi8_mask(code) != 0) {
+            break;
+        }
+        __m512i spread = field_of_byte;
+        for (int group = 0; group < 8; ++group) {
+            const __m512i fields = _mm512_maskz_permutexvar_epi8(~__mmask64{0}, spread, code);
+            const std::uint64_t digits = _mm512_test_epi8_mask(fields, digit_bits);
+            const __m512i shown = _mm512_mask_blend_epi8(digits, zeros_and_space, ones);
+            // Every digit from a field's first '1' on, its last digit and its space.
+            std::uint64_t keep = digits;
+            keep |= (keep << 1U) & 0xFEFEFEFEFEFEFEFEULL;
+            keep |= (keep << 2U) & 0xFCFCFCFCFCFCFCFCULL;
+            keep |= (keep << 4U) & 0xF0F0F0F0F0F0F0F0ULL;
+            keep |= 0xC0C0C0C0C0C0C0C0ULL;
+            _mm512_storeu_si512(next, _mm512_maskz_compress_epi8(keep, shown));
+            next += std::popcount(keep);
+            spread = _mm512_add_epi8(spread, eight);
+        }
+        step.taken += 64;
+    }
+    step.written = static_cast<std::size_t>(next - room);
+    return step;
+}
+
+#endif
+
+}  // namespace qvx
