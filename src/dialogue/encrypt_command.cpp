@@ -30,7 +30,7 @@ constexpr std::string_view invalid_sign_message = "Invalid encryption key. Pleas
 // it can first, and the table only the bytes it leaves.
 template <std::size_t copied>
 void write_codes(ConsoleOutput& out, const CodeTable& table, std::string_view text,
-                 const SmallCodes* small) {
+                 [[maybe_unused]] const SmallCodes* small) {
     static_assert(copied <= sizeof(CodeText::text));
     while (!text.empty()) {
         const std::span<char> room = out.reserve(copied);
