@@ -12,6 +12,8 @@
 namespace qvx {
 namespace {
 
+#if defined(QVX_HAS_X86_ROW_STEPS)
+
 std::string table_texts(const CodeTable& table, std::string_view text) {
     std::string written;
     for (const char byte : text) {
@@ -20,6 +22,8 @@ std::string table_texts(const CodeTable& table, std::string_view text) {
     }
     return written;
 }
+
+#endif
 
 TEST(CodeStepsTest, TheWideStepWritesWhatTheTableWrites) {
 #if defined(QVX_HAS_X86_ROW_STEPS)
