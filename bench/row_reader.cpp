@@ -32,8 +32,8 @@ std::string make_row(int min_digits, int max_digits) {
 }
 
 void read_row(benchmark::State& state, int min_digits, int max_digits) {
-    const auto step = static_cast<qvx::RowStep>(state.range(0));
-    if (!qvx::runs_here(step)) {
+    const auto step = static_cast<qvx::Step>(state.range(0));
+    if (!qvx::runs_here(Kernel::row_reader, step)) {
         state.SkipWithError("this build or processor has no such step");
         return;
     }

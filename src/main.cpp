@@ -5,7 +5,7 @@
 
 #include "command_line.hpp"
 #include "dialogue/command_loop.hpp"
-#include "platform/block_memory.hpp"
+#include "platform/huge_page_memory.hpp"
 #include "platform/descriptor_stream.hpp"
 
 #if defined(QVX_LINE_EDITING)
@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     // Decided once, as `ls` does: a terminal is shown text it cannot act on; a pipe or a file
     // gets every byte as it is.
     const qvx::DialogueOptions options{.shows_controls = streams.output_is_terminal,
-                                       .value_memory = &qvx::system_block_memory()};
+                                       .value_memory = &qvx::huge_page_memory()};
     const auto dialogue = [&](qvx::ByteSource& input, qvx::ByteSink& screen) {
         return qvx::run_command_loop(input, screen, errors, options);
     };

@@ -8,8 +8,12 @@
 #include <limits>
 #include <string>
 
+#include "binary_digits_reference.hpp"
+
 namespace qvx {
 namespace {
+
+using testing::from_binary_digits;
 
 std::string digits_of(std::int64_t code) {
     std::array<char, max_binary_digits> digits{};

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "cipher/binary_digits.hpp"
+#include "binary_digits_reference.hpp"
 #include "session.hpp"
 
 namespace qvx::testing {
@@ -69,7 +69,7 @@ struct RowRead {
     std::string rest;   // the input left unread
 };
 
-RowRead read_row(std::string_view typed, RowStep step, Feed feed, std::size_t buffer_size) {
+RowRead read_row(std::string_view typed, Step step, Feed feed, std::size_t buffer_size) {
     PieceSource source(std::string(typed), feed);
     StringSink screen;
     ConsoleOutput out(screen);
@@ -90,14 +90,11 @@ RowRead read_row(std::string_view typed, RowStep step, Feed feed, std::size_t bu
     return read;
 }
 
-constexpr RowStep all_steps[] = {RowStep::byte, RowStep::word, RowStep::vector, RowStep::avx2,
-                                 RowStep::avx512};
-
 // Every step this build has that this processor runs; the others are named by the test below.
-std::vector<RowStep> compiled_steps() {
-    std::vector<RowStep> steps;
+std::vector<Step> compiled_steps() {
+    std::vector<Step> steps;
     std::copy_if(std::begin(all_steps), std::end(all_steps), std::back_inserter(steps),
-                 [](RowStep step) { return runs_here(step); });
+                 [](Step step) { return runs_here(Kernel::row_reader, step); });
     return steps;
 }
 
@@ -106,12 +103,12 @@ std::vector<RowStep> compiled_steps() {
 TEST(NumberRowTest, NamesTheStepsThisProcessorRuns) {
     std::string ran;
     std::string missing;
-    for (const RowStep step : all_steps) {
-        (runs_here(step) ? ran : missing) += std::string(" ") + name_of(step);
+    for (const Step step : all_steps) {
+        (runs_here(Kernel::row_reader, step) ? ran : missing) += std::string(" ") + name_of(step);
     }
     std::cout << "row steps tested here:" << ran << "; the program reads with "
-              << name_of(fastest_row_step()) << "\n";
-    EXPECT_TRUE(runs_here(fastest_row_step()));
+              << name_of(fastest_step(Kernel::row_reader)) << "\n";
+    EXPECT_TRUE(runs_here(Kernel::row_reader, fastest_step(Kernel::row_reader)));
     if (!missing.empty()) {
         GTEST_SKIP() << "not run on this build or processor:" << missing;
     }
@@ -130,7 +127,7 @@ TEST(NumberRowTest, EveryStepReadsEveryNumberAsTheCodecDoes) {
         for (std::size_t shift = 0; shift <= 64; ++shift) {
             const std::string lead = shift == 0 ? "" : std::string(shift, '0') + " ";
             const std::string bytes = (shift == 0 ? "" : std::string(1, '\0')) + row.bytes;
-            for (const RowStep step : compiled_steps()) {
+            for (const Step step : compiled_steps()) {
                 for (const auto& read : reads) {
                     const RowRead line =
                         read_row(lead + row.typed + "\n+ 0\n", step, read.feed, read.buffer_size);
@@ -172,7 +169,7 @@ TEST(NumberRowTest, EveryStepMeetsEveryByteAtEveryPosition) {
     for (std::size_t shift = 0; shift <= 64; ++shift) {
         const std::string lead = shift == 0 ? "" : std::string(shift, '0') + " ";
         const std::string expected = (shift == 0 ? "" : std::string(1, '\0')) + bytes;
-        for (const RowStep step : compiled_steps()) {
+        for (const Step step : compiled_steps()) {
             for (const std::size_t buffer_size : {console_buffer_size, std::size_t{61}}) {
                 const RowRead read = read_row(lead + typed + tail, step, Feed::whole, buffer_size);
                 ASSERT_EQ(read.bytes, expected)
@@ -188,7 +185,7 @@ TEST(NumberRowTest, EveryStepMeetsEveryByteAtEveryPosition) {
     for (std::size_t digits = 1; digits <= 72; ++digits) {
         const std::string number(digits, '1');
         const std::string expected(1, static_cast<char>(from_binary_digits(number) & 0xFFU));
-        for (const RowStep step : compiled_steps()) {
+        for (const Step step : compiled_steps()) {
             const RowRead read = read_row(number + tail, step, Feed::whole, console_buffer_size);
             ASSERT_EQ(read.bytes, expected) << name_of(step) << ", " << digits << " digits";
             ASSERT_EQ(read.rest, tail) << name_of(step) << ", " << digits << " digits";
@@ -210,7 +207,7 @@ TEST(NumberRowTest, EveryStepEndsARowAtTheEndOfInputInTheLastByteOfAValueBlock) 
     for (std::size_t n = 0; n < block / 2; ++n) {
         second += " 1";
     }
-    for (const RowStep step : compiled_steps()) {
+    for (const Step step : compiled_steps()) {
         PieceSource source(std::vector<std::string>{first, second});
         StringSink screen;
         ConsoleOutput out(screen);
@@ -237,7 +234,7 @@ TEST(NumberRowTest, EveryStepReadsTheDensestRow) {
         typed += "1 ";
     }
     typed += "\nrest";
-    for (const RowStep step : compiled_steps()) {
+    for (const Step step : compiled_steps()) {
         const RowRead read = read_row(typed, step, Feed::whole, console_buffer_size);
         EXPECT_EQ(read.bytes, std::string(numbers, '\x01')) << name_of(step);
         EXPECT_EQ(read.rest, "\nrest") << name_of(step);

@@ -2,28 +2,13 @@
 #include "cipher/code_steps_x86.hpp"
 
 #if defined(QVX_HAS_X86_ROW_STEPS)
+
 #include <immintrin.h>
 
 #include <bit>
-#endif
+#include <cstdint>
 
-namespace qvx {
-
-SmallCodes small_codes_of(const CodeTable& table) noexcept {
-    SmallCodes codes{};
-    for (std::size_t byte = 0; byte < codes.size(); ++byte) {
-        const CodeText& code = table[byte];
-        // A code text of up to 7 digits and its space; "0 " for every code below 1.
-        unsigned value = 0;
-        for (std::size_t digit = 0; digit + 1 < code.size; ++digit) {
-            value = (value << 1U) | (code.text[digit] == '1' ? 1U : 0U);
-        }
-        codes[byte] = code.size <= 8 ? static_cast<std::uint8_t>(value) : std::uint8_t{128};
-    }
-    return codes;
-}
-
-#if defined(QVX_HAS_X86_ROW_STEPS)
+namespace qvx::code {
 
 // Each 8 text bytes become 8 fields of 8 bytes: the 7 binary digits of the code, most
 // significant first, and a space. The digits before a code's first '1' (all but the last, for
@@ -74,6 +59,6 @@ write_small_codes_avx512(const SmallCodes& codes, const char* text, std::size_t 
     return step;
 }
 
-#endif
+}  // namespace qvx::code
 
-}  // namespace qvx
+#endif

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "cipher/binary_digits.hpp"
@@ -9,10 +10,14 @@
 
 namespace qvx {
 
-// A code's binary digits and the space after them. The longest code under any 32-bit key,
-// 2^31 + 127, has 32 digits; the fixed size lets a writer copy a whole slot and keep `size`.
+// The longest code under any 32-bit key, 2^31 + 127, has 32 digits; with its space that is 33
+// bytes, and a slot of 39 and its size byte fill 40.
+inline constexpr std::size_t code_text_room = 39;
+
+// A code's binary digits and the space after them. The fixed size lets a writer copy a whole
+// slot and keep `size`.
 struct CodeText {
-    std::array<char, 39> text{};
+    std::array<char, code_text_room> text{};
     std::uint8_t size = 0;
 };
 

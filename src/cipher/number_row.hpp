@@ -1,95 +1,70 @@
-// A typed row of binary numbers, read into one byte a number.
+// Typed rows of binary numbers read into one byte a number: a row of the dialogue, one line kept
+// until its key arrives, and a stream of numbers to the end of the input, shifted as it is read.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
-#include <vector>
 
-#include "io/block_memory.hpp"
+#include "cipher/kernel_table.hpp"
+#include "cipher/row_state.hpp"
+#include "cipher/steps.hpp"
+#include "cipher/value_list.hpp"
 #include "io/console_input.hpp"
 
 namespace qvx {
 
-// Only the low 8 bits of a number reach the output, so one byte a number is kept. The bytes go
-// into blocks that are never moved, so the list never needs room for twice its size as a single
-// growing array would. The blocks start small, so a short row costs little, and double up to
-// max_block_size, so a long one costs few allocations; a largest block and its spill fill
-// 2 MiB, the size of a huge page. `memory` must outlive the list.
-class ValueList {
-public:
-    // Bytes past the room asked for that a wide step may write, and that no value takes.
-    static constexpr std::size_t spill = 64;
-    static constexpr std::size_t first_block_size = std::size_t{1} << 12U;
-    static constexpr std::size_t max_block_size = (std::size_t{1} << 21U) - spill;
-
-    explicit ValueList(BlockMemory& memory = plain_block_memory()) : memory_(memory) {}
-    ValueList(const ValueList&) = delete;
-    ValueList& operator=(const ValueList&) = delete;
-    ~ValueList();
-
-    // Space for at least `count` more values, and `spill` bytes after them that a step may
-    // overwrite; fill a prefix, then commit.
-    std::uint8_t* room(std::size_t count);
-    void commit(std::size_t count) noexcept { next_ += count; }
-
-    // Calls `use` with every filled stretch of the list, in order.
-    template <class Use>
-    void for_each_stretch(Use&& use) const {
-        for (const Block& block : blocks_) {
-            const std::uint8_t* end = &block == &blocks_.back() ? next_ : block.end;
-            use(std::span<const std::uint8_t>(block.bytes, end));
-        }
-    }
-
-private:
-    struct Block {
-        std::uint8_t* bytes;
-        std::size_t size;   // as allocated, spill included
-        std::uint8_t* end;  // of the values in it, once the next block has started
-    };
-
-    BlockMemory& memory_;
-    std::vector<Block> blocks_;
-    std::uint8_t* next_ = nullptr;
-    std::uint8_t* end_ = nullptr;
-    std::size_t next_block_size_ = first_block_size;
-};
-
-// How many bytes of a row the reader looks at in one step, narrowest first. Every way gives the
-// same values; the wider ones exist only for speed.
-enum class RowStep {
-    byte,    // one byte at a time
-    word,    // eight bytes in a 64-bit word, on little-endian machines
-    vector,  // 32 bytes in vector registers: SSE2 on x86-64, NEON on 64-bit ARM
-    avx2,    // 32 bytes in one AVX2 register, on x86-64 processors that have it
-    avx512,  // 64 bytes with AVX-512 (F, BW, VBMI, VBMI2) and GFNI, where the processor has them
-};
-
-#if defined(__SSE2__) || (defined(__aarch64__) && defined(__ARM_NEON))
-#define QVX_HAS_VECTOR_STEP 1
-inline constexpr bool has_vector_step = true;
-#else
-inline constexpr bool has_vector_step = false;
-#endif
-
-// Whether this build has the step and this processor runs it.
-bool runs_here(RowStep step) noexcept;
-
-// The widest step that runs here, chosen once from what the processor reports; the program
-// reads with it, so one build runs on every processor of its kind at the speed of each.
-RowStep fastest_row_step() noexcept;
-
-// The step's name as the benchmarks and tests print it: "byte", "word", "vector", "avx2",
-// "avx512".
-const char* name_of(RowStep step) noexcept;
-
 // Reads the binary numbers of one line, each as the low 8 bits of its value. The first number
 // may follow empty lines; after it, the list ends at the line feed, which stays unread, or at
-// the end of input. Numbers are separated by whitespace other than the line feed. False when
-// the input ends before a number. `widest` bounds the step, so tests and benchmarks can check
-// each one; it must run here.
-bool read_number_row(ConsoleInput& in, ValueList& values, RowStep widest = fastest_row_step());
+// the end of input. Numbers are separated by blanks other than the line feed, and every byte
+// that is no blank is a digit: '1' a one, any other a zero. False when the input ends before a
+// number. `widest` bounds the step, so tests and benchmarks can check each one; it must run here.
+bool read_number_row(ConsoleInput& in, ValueList& values,
+                     Step widest = fastest_step(Kernel::row_reader));
+
+// A byte of a number stream that is neither a binary digit nor a blank, and where it stands:
+// line and column count from 1, the column in bytes.
+struct StrayByte {
+    char byte = 0;
+    std::uint64_t line = 1;
+    std::uint64_t column = 1;
+};
+
+// The binary numbers of `in` to its end, separated by any run of blanks (space, tab, line feed,
+// CR, VT, FF), each turned at once into the text byte that `shift` gives its value: its low 8
+// bits plus the shift, modulo 256. Holds one buffer of stream_block bytes, whatever the length
+// of the input. `in` must outlive the stream; `widest` must run here.
+class NumberStream {
+public:
+    // The most bytes one call of next() hands out.
+    static constexpr std::size_t stream_block = std::size_t{1} << 16U;
+
+    explicit NumberStream(ConsoleInput& in, std::uint8_t shift,
+                          Step widest = fastest_step(Kernel::row_reader));
+
+    // The text bytes of the next numbers, valid until the next call; empty once the input has
+    // ended or a stray byte has stopped the stream. The bytes of every number before a stray
+    // byte are handed out first; a number that a stray byte cuts short is not.
+    std::span<const char> next();
+
+    // The byte that stopped the stream, if one did; it and all after it are left unread.
+    [[nodiscard]] const std::optional<StrayByte>& stray() const noexcept { return stray_; }
+
+private:
+    void count_lines(std::string_view taken);
+
+    ConsoleInput& in_;
+    std::uint8_t shift_;
+    std::array<RowPass, 3> passes_;
+    std::unique_ptr<std::uint8_t[]> values_;
+    row::RowState state_;
+    bool ended_ = false;
+    std::optional<StrayByte> stray_;
+    std::uint64_t offset_ = 0;      // of the next byte to read, from the start of the input
+    std::uint64_t line_feeds_ = 0;  // before it
+    std::uint64_t line_start_ = 0;  // the offset of its line's first byte
+};
 
 }  // namespace qvx

@@ -29,6 +29,24 @@ constexpr std::array<std::uint8_t, 256> make_after_last_blank() {
 }
 inline constexpr std::array<std::uint8_t, 256> after_last_blank = make_after_last_blank();
 
+// What ends a row, and what may stand in it.
+enum class RowSyntax {
+    // A line feed ends the row. Every byte but a blank is a digit: '1' a one, any other a zero.
+    line,
+    // Line feeds are blanks and the row ends with the input. Only '0', '1' and blanks may stand
+    // in it: any other byte stops the reader.
+    stream,
+};
+
+// Blanks between numbers: the space and 0x09 to 0x0D (tab, line feed, VT, FF, CR).
+constexpr bool is_blank(char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Whether `byte` stops a row of `syntax` before it is taken.
+constexpr bool stops_row(RowSyntax syntax, char byte) noexcept {
+    return syntax == RowSyntax::line ? byte == '\n'
+                                     : !(byte == '0' || byte == '1' || is_blank(byte));
+}
+
 // The reader's state between steps. Only the last 8 digits of a number reach its value, so the
 // last 64 bytes are kept as two masks, the latest byte at bit 63: where they were '1' and where
 // they were blanks. When a blank ends a number, the number's last 8 digits are cut from them.
@@ -37,8 +55,9 @@ struct RowState {
     // The row starts as if after a blank, so its first number needs no special case.
     std::uint64_t blanks = ~std::uint64_t{0};
     std::uint8_t* next = nullptr;  // where the next value goes
+    RowSyntax syntax = RowSyntax::line;
 
-    // Takes `count` bytes (1 to 32, no line feed among them), given as masks whose bit k stands
+    // Takes `count` bytes (1 to 32, none that stops the row), given as masks whose bit k stands
     // for byte k: `one_mask` where the byte is '1', `blank_mask` where it is a blank.
     void take(std::uint32_t one_mask, std::uint32_t blank_mask, unsigned count) {
         const auto blank_before = static_cast<std::uint32_t>(blanks >> 63U);

@@ -11,25 +11,10 @@
 
 namespace qvx::row {
 
-// The built-in answers int with g++ and bool with clang++.
-template <class Answer>
-bool supports(Answer answer) noexcept {
-    return static_cast<bool>(answer);
-}
-
-bool processor_has_avx2() noexcept { return supports(__builtin_cpu_supports("avx2")); }
-
-bool processor_has_avx512() noexcept {
-    return supports(__builtin_cpu_supports("avx512f")) &&
-           supports(__builtin_cpu_supports("avx512bw")) &&
-           supports(__builtin_cpu_supports("avx512vbmi")) &&
-           supports(__builtin_cpu_supports("avx512vbmi2")) &&
-           supports(__builtin_cpu_supports("gfni"));
-}
-
 __attribute__((target("avx2"))) std::size_t take_avx2(RowState& state, const char* bytes,
                                                       std::size_t size) {
     const __m256i one = _mm256_set1_epi8('1');
+    const __m256i zero = _mm256_set1_epi8('0');
     const __m256i space = _mm256_set1_epi8(' ');
     const __m256i line_feed = _mm256_set1_epi8('\n');
     const __m256i before_tab = _mm256_set1_epi8(0x08);
@@ -37,14 +22,21 @@ __attribute__((target("avx2"))) std::size_t take_avx2(RowState& state, const cha
     std::size_t taken = 0;
     for (; size - taken >= 32; taken += 32) {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + taken));
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, line_feed)) != 0) {
-            break;
-        }
         // Signed compares: bytes from 0x80 up are negative, so never in 0x09 to 0x0D.
         const __m256i tab_to_cr =
             _mm256_and_si256(_mm256_cmpgt_epi8(v, before_tab), _mm256_cmpgt_epi8(after_cr, v));
         const __m256i blank = _mm256_or_si256(tab_to_cr, _mm256_cmpeq_epi8(v, space));
-        state.take(static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, one))),
+        const __m256i ones = _mm256_cmpeq_epi8(v, one);
+        const __m256i stops =
+            state.syntax == RowSyntax::line
+                ? _mm256_cmpeq_epi8(v, line_feed)
+                : _mm256_xor_si256(_mm256_or_si256(_mm256_or_si256(ones, blank),
+                                                   _mm256_cmpeq_epi8(v, zero)),
+                                   _mm256_set1_epi8(-1));
+        if (_mm256_movemask_epi8(stops) != 0) {
+            break;
+        }
+        state.take(static_cast<std::uint32_t>(_mm256_movemask_epi8(ones)),
                    static_cast<std::uint32_t>(_mm256_movemask_epi8(blank)), 32);
     }
     return taken;
@@ -72,6 +64,7 @@ __attribute__((target(QVX_AVX512_TARGET))) std::size_t take_avx512(RowState& sta
                                                                    const char* bytes,
                                                                    std::size_t size) {
     const __m512i one = _mm512_set1_epi8('1');
+    const __m512i zero = _mm512_set1_epi8('0');
     const __m512i space = _mm512_set1_epi8(' ');
     const __m512i line_feed = _mm512_set1_epi8('\n');
     const __m512i tab = _mm512_set1_epi8('\t');
@@ -89,13 +82,16 @@ __attribute__((target(QVX_AVX512_TARGET))) std::size_t take_avx512(RowState& sta
     std::size_t taken = 0;
     for (; size - taken >= 64; taken += 64) {
         const __m512i v = _mm512_loadu_si512(bytes + taken);
-        if (_mm512_cmpeq_epi8_mask(v, line_feed) != 0) {
-            break;
-        }
         const std::uint64_t d = _mm512_cmpeq_epi8_mask(v, one);
         // A blank is the space or 0x09 to 0x0D: byte - 9 is at most 4, unsigned.
         const std::uint64_t b = _mm512_cmpeq_epi8_mask(v, space) |
                                 _mm512_cmple_epu8_mask(_mm512_sub_epi8(v, tab), four);
+        const std::uint64_t stray = state.syntax == RowSyntax::line
+                                        ? _mm512_cmpeq_epi8_mask(v, line_feed)
+                                        : ~(d | b | _mm512_cmpeq_epi8_mask(v, zero));
+        if (stray != 0) {
+            break;
+        }
         const std::uint64_t ends = b & ~((b << 1U) | (blanks >> 63U));
         if (ends != 0) {
             const __m512i digits = _mm512_maskz_multishift_epi64_epi8(

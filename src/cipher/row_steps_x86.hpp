@@ -11,13 +11,9 @@
 
 namespace qvx::row {
 
-// Whether this processor (and its operating system) runs the step of that name.
-bool processor_has_avx2() noexcept;
-bool processor_has_avx512() noexcept;
-
-// Take the bytes of `bytes` in steps of 32 (AVX2) or 64 (AVX-512) bytes while no line feed is in
-// a step; return how many bytes they took, a multiple of the step. The AVX-512 step may write
-// up to 64 bytes at state.next, past the values it adds; the value list leaves room for that.
+// As RowPass: 32 bytes a step with AVX2, 64 with AVX-512 (F, BW, VBMI, VBMI2) and GFNI. The
+// AVX-512 pass may write up to 64 bytes at state.next past the values it adds. Run each only
+// where steps.cpp finds what it needs.
 std::size_t take_avx2(RowState& state, const char* bytes, std::size_t size);
 std::size_t take_avx512(RowState& state, const char* bytes, std::size_t size);
 

@@ -62,7 +62,7 @@ int run_command_loop(ByteSource& input, ByteSink& output, ByteSink& errors,
                      const DialogueOptions& options) {
     ConsoleOutput out(output, options.buffer_size);
     ConsoleInput in(input, out, options.buffer_size);
-    Conversation conversation{in, out, errors, options.shows_controls, *options.value_memory};
+    Conversation conversation{in, out, errors, options};
     for (const std::string_view line : banner) {
         write_line(out, line);
     }

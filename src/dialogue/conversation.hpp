@@ -2,6 +2,8 @@
 // the texts it writes back.
 #pragma once
 
+#include <cstddef>
+
 #include "io/block_memory.hpp"
 #include "io/byte_stream.hpp"
 #include "io/console_input.hpp"
@@ -9,17 +11,24 @@
 
 namespace qvx {
 
+// How the dialogue is to run, as the program finds its streams.
+struct DialogueOptions {
+    // The size of the console's input and output buffers.
+    std::size_t buffer_size = console_buffer_size;
+    // The output is a terminal: decrypted text shows its control characters visibly instead of
+    // letting them act on the screen.
+    bool shows_controls = false;
+    // Where decrypt keeps the values of a row until its key arrives; it must outlive the dialogue.
+    BlockMemory* value_memory = &plain_block_memory();
+};
+
 struct Conversation {
     ConsoleInput& in;
     ConsoleOutput& out;
     // Standard error: notes a person should see that are no part of the dialogue's output, such
     // as bytes that will not come back. Each is one line starting "qvx: ".
     ByteSink& notes;
-    // The output is a terminal: decrypted text shows its control characters visibly instead of
-    // letting them act on the screen.
-    bool shows_controls = false;
-    // Where decrypt keeps the values of a row until its key arrives.
-    BlockMemory& value_memory = plain_block_memory();
+    const DialogueOptions& options;
 };
 
 // Writes one note line on conversation.notes, after everything the output holds so far, so the

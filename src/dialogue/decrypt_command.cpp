@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cipher/number_row.hpp"
+#include "cipher/value_list.hpp"
 #include "cipher/shift_key.hpp"
 #include "dialogue/key_entry.hpp"
 #include "io/visible_text.hpp"
@@ -63,7 +64,7 @@ CommandEnd decrypt_command(Conversation& conversation) {
     ConsoleInput& in = conversation.in;
     ConsoleOutput& out = conversation.out;
     out.write(numbers_prompt);
-    ValueList values(conversation.value_memory);
+    ValueList values(*conversation.options.value_memory);
     if (!read_number_row(in, values)) {
         return CommandEnd::input_ended;
     }
@@ -75,7 +76,7 @@ CommandEnd decrypt_command(Conversation& conversation) {
     if (const KeyRead got = read_shift_key(in, out, key); got != KeyRead::read) {
         return end_without_key(got);
     }
-    if (conversation.shows_controls) {
+    if (conversation.options.shows_controls) {
         write_visible_text(out, values, shift_of(key));
     } else {
         write_text(out, values, shift_of(key));

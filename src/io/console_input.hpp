@@ -1,10 +1,8 @@
-// Buffered input from any byte source, and the readers over it: words, lines, key parts, skips.
+// Buffered input from any byte source, and the readers over it: words, lines, skips.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -64,17 +62,6 @@ bool skip_whitespace(ConsoleInput& in);
 
 // Discards everything up to and including the next line feed; false when the input ends first.
 bool skip_rest_of_line(ConsoleInput& in);
-
-// Skips whitespace and takes one byte, whatever it is; nothing at the end of input.
-std::optional<char> read_sign_char(ConsoleInput& in);
-
-enum class NumberRead { whole_number, not_a_number, input_ended };
-
-// Skips whitespace and reads a decimal integer with an optional sign, stopping before the first
-// byte that cannot continue it. not_a_number when no digit comes or the value lies outside the
-// signed 32-bit range (its digits are read all the same); input_ended when the input ends before
-// a digit.
-NumberRead read_whole_number(ConsoleInput& in, std::int32_t& number);
 
 // Skips whitespace and reads one word, up to the next whitespace byte, which stays unread. The
 // word is handed to `on_piece` in one or more string_views, so a word of any length costs no

@@ -1,6 +1,8 @@
 // Text between the UTF-8 bytes of the dialogue and the UTF-16 of a console.
 #include "io/console_text.hpp"
 
+#include "io/utf8.hpp"
+
 namespace qvx {
 
 namespace {
@@ -103,14 +105,7 @@ void ConsoleShownText::invalid(std::u16string& units) {
 }
 
 bool ConsoleShownText::continue_character(unsigned char byte, std::u16string& units) {
-    // The second byte rules out overlong forms, surrogates and code points past U+10FFFF.
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (seen_ == 1) {
-        low = first_ == 0xE0 ? 0xA0 : first_ == 0xF0 ? 0x90 : 0x80;
-        high = first_ == 0xED ? 0x9F : first_ == 0xF4 ? 0x8F : 0xBF;
-    }
-    if (byte < low || byte > high) {
+    if (!utf8_continues(first_, static_cast<std::size_t>(seen_), byte)) {
         // The character broke off: it is invalid, and this byte starts afresh.
         invalid(units);
         return false;
@@ -139,10 +134,10 @@ void ConsoleShownText::convert(std::string_view bytes, std::u16string& units) {
         if (byte < 0x80) {
             units += static_cast<char16_t>(byte);
             in_invalid_run_ = false;
-        } else if (byte >= 0xC2 && byte <= 0xF4) {
+        } else if (const std::size_t size = utf8_size(byte); size != 0) {
             first_ = byte;
             seen_ = 1;
-            needed_ = byte < 0xE0 ? 1 : byte < 0xF0 ? 2 : 3;
+            needed_ = static_cast<int>(size) - 1;
             character_ = byte & (byte < 0xE0 ? 0x1FU : byte < 0xF0 ? 0x0FU : 0x07U);
         } else {
             invalid(units);

@@ -1,23 +1,11 @@
 // Text shown at a terminal that may hold any byte: control characters in caret notation.
 #include "io/visible_text.hpp"
 
+#include "io/utf8.hpp"
+
 namespace qvx {
 
 namespace {
-
-// How many bytes a character that starts with `byte` has; 0 when it starts none.
-std::size_t character_size(unsigned char byte) noexcept {
-    if (byte >= 0xC2 && byte <= 0xDF) {
-        return 2;
-    }
-    if (byte >= 0xE0 && byte <= 0xEF) {
-        return 3;
-    }
-    if (byte >= 0xF0 && byte <= 0xF4) {
-        return 4;
-    }
-    return 0;
-}
 
 bool is_c1(unsigned char byte) noexcept { return byte >= 0x80 && byte <= 0x9F; }
 
@@ -40,22 +28,7 @@ bool is_shown_as_is(unsigned char byte) noexcept {
 }  // namespace
 
 bool VisibleText::continues(unsigned char byte) const noexcept {
-    if (held_size_ == 1) {
-        // The second byte rules out overlong forms, surrogates and code points past U+10FFFF.
-        switch (static_cast<unsigned char>(held_[0])) {
-        case 0xE0:
-            return byte >= 0xA0 && byte <= 0xBF;
-        case 0xED:
-            return byte >= 0x80 && byte <= 0x9F;
-        case 0xF0:
-            return byte >= 0x90 && byte <= 0xBF;
-        case 0xF4:
-            return byte >= 0x80 && byte <= 0x8F;
-        default:
-            break;
-        }
-    }
-    return byte >= 0x80 && byte <= 0xBF;
+    return utf8_continues(static_cast<unsigned char>(held_[0]), held_size_, byte);
 }
 
 void VisibleText::write_held(ConsoleOutput& out) {
@@ -100,7 +73,7 @@ void VisibleText::write(ConsoleOutput& out, std::string_view bytes) {
         } else if (byte < 0x20 || byte == 0x7F) {
             const std::array<char, 2> shown = {'^', static_cast<char>(byte ^ 0x40U)};
             out.write({shown.data(), shown.size()});
-        } else if ((needed_ = character_size(byte)) != 0) {
+        } else if ((needed_ = utf8_size(byte)) != 0) {
             held_[0] = static_cast<char>(byte);
             held_size_ = 1;
         } else {

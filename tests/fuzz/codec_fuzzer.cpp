@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "binary_digits_reference.hpp"
 #include "cipher/binary_digits.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool sound =
         code < 1 ? written == "0"
                  : written.front() == '1' && written.find_first_not_of("01") == written.npos &&
-                       qvx::from_binary_digits(written) == static_cast<std::uint32_t>(code);
+                       qvx::testing::from_binary_digits(written) == static_cast<std::uint32_t>(code);
     if (!sound) {
         std::abort();
     }

@@ -1,5 +1,5 @@
-// Memory for large blocks as the system serves it best.
-#include "platform/block_memory.hpp"
+// Large blocks in huge pages where the system has them.
+#include "platform/huge_page_memory.hpp"
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -42,14 +42,14 @@ public:
 
 }  // namespace
 
-BlockMemory& system_block_memory() noexcept {
+BlockMemory& huge_page_memory() noexcept {
     static HugePageMemory memory;
     return memory;
 }
 
 #else
 
-BlockMemory& system_block_memory() noexcept { return plain_block_memory(); }
+BlockMemory& huge_page_memory() noexcept { return plain_block_memory(); }
 
 #endif
 

@@ -1,0 +1,137 @@
+// Tests that the code writer writes, at every step this processor runs, the binary digits of
+// every byte's code and a space, whatever the key, the text and the room it is given.
+#include "cipher/code_writer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cipher/binary_digits.hpp"
+
+namespace qvx {
+namespace {
+
+// The row of `text` as the codec writes each code alone.
+std::string plain_row(const ShiftKey& key, std::string_view text) {
+    std::string row;
+    for (const char byte : text) {
+        std::array<char, max_binary_digits> digits{};
+        row.append(digits.data(), to_binary_digits(code_of(static_cast<unsigned char>(byte), key),
+                                                   digits.data()));
+        row += ' ';
+    }
+    return row;
+}
+
+// The row that `writer` writes for `text`, given `room_size` bytes of room at a time.
+std::string written_row(const CodeWriter& writer, std::string_view text, std::size_t room_size) {
+    std::string row;
+    std::string room(room_size, '\xEE');
+    while (!text.empty()) {
+        const CodeWriter::Written step = writer.write(text, room);
+        EXPECT_GT(step.taken, 0U);
+        if (step.taken == 0) {
+            break;
+        }
+        row.append(room, 0, step.written);
+        text.remove_prefix(step.taken);
+    }
+    return row;
+}
+
+std::vector<Step> code_steps() {
+    std::vector<Step> steps;
+    for (const Step step : all_steps) {
+        if (runs_here(Kernel::code_writer, step)) {
+            steps.push_back(step);
+        }
+    }
+    return steps;
+}
+
+TEST(CodeWriterTest, NamesTheStepsThisProcessorRuns) {
+    std::string ran;
+    for (const Step step : code_steps()) {
+        ran += std::string(" ") + name_of(step);
+    }
+    std::cout << "code steps tested here:" << ran << "; the program writes with "
+              << name_of(fastest_step(Kernel::code_writer)) << "\n";
+    EXPECT_TRUE(runs_here(Kernel::code_writer, fastest_step(Kernel::code_writer)));
+    if (!runs_here(Kernel::code_writer, Step::avx512)) {
+        GTEST_SKIP() << "not run on this build or processor: avx512";
+    }
+}
+
+TEST(CodeWriterTest, EveryStepWritesEveryCodeAsTheCodecDoes) {
+    std::mt19937 random(21);
+    std::uniform_int_distribution<int> any_byte(0, 255);
+    // Keys whose codes all have 7 digits or fewer, some that mix short and long codes, and the
+    // edges of the range, where codes have up to 32 digits.
+    const ShiftKey keys[] = {{'+', 0},   {'+', 3},         {'-', 5},           {'+', 100},
+                             {'-', -20}, {'+', -3},        {'-', 127},         {'+', 127},
+                             {'-', -128}, {'+', 1000},     {'+', 2147483647},  {'-', -2147483647 - 1},
+                             {'+', -2147483647 - 1}, {'-', 2147483647}};
+    for (const ShiftKey& key : keys) {
+        // Texts of every byte value, and texts of the bytes whose codes have at most 7 digits,
+        // which a wide step takes whole.
+        std::vector<char> short_bytes;
+        for (int byte = 0; byte < 256; ++byte) {
+            if (code_of(static_cast<unsigned char>(byte), key) < 128) {
+                short_bytes.push_back(static_cast<char>(byte));
+            }
+        }
+        for (const bool only_short : {true, false}) {
+            if (only_short && short_bytes.empty()) {
+                continue;
+            }
+            std::uniform_int_distribution<std::size_t> pick(0, short_bytes.size() - 1);
+            for (std::size_t size = 0; size <= 200; ++size) {
+                std::string text;
+                for (std::size_t n = 0; n < size; ++n) {
+                    text += only_short ? short_bytes[pick(random)]
+                                       : static_cast<char>(any_byte(random));
+                }
+                const std::string expected = plain_row(key, text);
+                for (const Step step : code_steps()) {
+                    const CodeWriter writer(key, step);
+                    for (const std::size_t room : {CodeWriter::min_room, std::size_t{1024},
+                                                   std::size_t{1500}, std::size_t{1} << 16U}) {
+                        ASSERT_EQ(written_row(writer, text, room), expected)
+                            << name_of(step) << ", key " << key.sign << key.amount << ", "
+                            << size << " bytes, room " << room;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(CodeWriterTest, CountsTheBytesWhoseCodesAreBelowZero) {
+    std::string every_byte;
+    for (int byte = 0; byte < 256; ++byte) {
+        every_byte += static_cast<char>(byte);
+    }
+    // Bytes from 0x80 up count from -128; the lost are those whose codes are below 0.
+    const struct {
+        ShiftKey key;
+        std::size_t lost;
+    } cases[] = {{{'+', 0}, 128},   {{'+', 3}, 125},     {{'+', 128}, 0},
+                 {{'+', 127}, 1},   {{'-', 0}, 128},     {{'-', 5}, 133},
+                 {{'-', -128}, 0},  {{'-', 2147483647}, 256}, {{'+', -2147483647 - 1}, 256}};
+    for (const auto& c : cases) {
+        const CodeWriter writer(c.key);
+        EXPECT_EQ(writer.count_lost(every_byte), c.lost) << c.key.sign << c.key.amount;
+        // Many more than a byte-wide count holds.
+        EXPECT_EQ(writer.count_lost(std::string(1000, '\x80')), c.key.sign == '+'
+                                                                    ? (c.key.amount < 128 ? 1000U : 0U)
+                                                                    : (c.key.amount > -128 ? 1000U : 0U))
+            << c.key.sign << c.key.amount;
+    }
+}
+
+}  // namespace
+}  // namespace qvx
