@@ -1,36 +1,74 @@
-// The qvx program: the options, then the dialogue over the terminal's line editor or the
-// standard descriptors.
+// The qvx program: the arguments, then the dialogue or a one-shot command over the terminal's
+// line editor, a file, or the standard descriptors.
+#include <functional>
 #include <optional>
 #include <span>
+#include <string>
+#include <system_error>
 
 #include "command_line.hpp"
 #include "dialogue/command_loop.hpp"
-#include "platform/huge_page_memory.hpp"
+#include "one_shot/one_shot.hpp"
 #include "platform/descriptor_stream.hpp"
+#include "platform/huge_page_memory.hpp"
 
 #if defined(QVX_LINE_EDITING)
 #include "platform/line_editor.hpp"
 #endif
+
+namespace {
+
+// The dialogue or a one-shot command, over an input and an output; returns the exit status.
+using Job = std::function<int(qvx::ByteSource& input, qvx::ByteSink& output)>;
+
+// Runs `job` on standard input, through the terminal's line editor where there is one.
+int run_on_standard_input(const Job& job, qvx::ByteSource& input,
+                          qvx::ByteSink& output) {
+#if defined(QVX_LINE_EDITING)
+    if (const std::optional<int> status = qvx::run_at_terminal(output, job)) {
+        return *status;
+    }
+#endif
+    return job(input, output);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     const qvx::StandardStreams streams = qvx::open_standard_streams();
     qvx::ByteSink& output = *streams.output;
     qvx::ByteSink& errors = *streams.errors;
     const std::span<const char* const> arguments(argv + 1, argv + argc);
-    if (const std::optional<int> status = qvx::answer_arguments(arguments, output, errors)) {
-        return *status;
+    const qvx::Request request = qvx::read_arguments(arguments, output, errors);
+    if (request.status) {
+        return *request.status;
+    }
+    if (request.one_shot) {
+        qvx::OneShot job = *request.one_shot;
+        // As for the dialogue: a terminal is shown text it cannot act on.
+        job.shows_controls = streams.output_is_terminal;
+        const auto run = [&](qvx::ByteSource& input, qvx::ByteSink& screen) {
+            return qvx::run_one_shot(job, input, screen, errors);
+        };
+        if (job.input == "-") {
+            return run_on_standard_input(run, *streams.input, output);
+        }
+        std::error_code error;
+        const auto file = qvx::open_file(job.input, error);
+        if (!file) {
+            static_cast<void>(qvx::write_all(
+                errors, "qvx: cannot open '" + job.input + "': " + error.message() + "\n"));
+            return 1;
+        }
+        return run(*file, output);
     }
     // Decided once, as `ls` does: a terminal is shown text it cannot act on; a pipe or a file
     // gets every byte as it is.
     const qvx::DialogueOptions options{.shows_controls = streams.output_is_terminal,
                                        .value_memory = &qvx::huge_page_memory()};
-    const auto dialogue = [&](qvx::ByteSource& input, qvx::ByteSink& screen) {
-        return qvx::run_command_loop(input, screen, errors, options);
-    };
-#if defined(QVX_LINE_EDITING)
-    if (const std::optional<int> status = qvx::run_at_terminal(output, dialogue)) {
-        return *status;
-    }
-#endif
-    return dialogue(*streams.input, output);
+    return run_on_standard_input(
+        [&](qvx::ByteSource& input, qvx::ByteSink& screen) {
+            return qvx::run_command_loop(input, screen, errors, options);
+        },
+        *streams.input, output);
 }

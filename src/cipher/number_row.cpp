@@ -70,19 +70,18 @@ NumberStream::NumberStream(ConsoleInput& in, std::uint8_t shift, Step widest)
 }
 
 std::span<const char> NumberStream::next() {
+    if (ended_) {
+        return {};
+    }
     std::uint8_t* const first = values_.get();
     state_.next = first;
-    // Fill at least half the buffer before handing it out, so a call costs little per byte.
-    while (!ended_ && static_cast<std::size_t>(state_.next - first) < stream_block / 2) {
-        const std::string_view at_hand = in_.available();
-        if (at_hand.empty()) {
-            state_.end_row();
-            ended_ = true;
-            break;
-        }
-        // n bytes end at most n / 2 + 1 numbers; one place more is kept for the end of input.
-        const std::size_t room = stream_block - static_cast<std::size_t>(state_.next - first);
-        const std::string_view part = at_hand.substr(0, 2 * (room - 2));
+    const std::string_view at_hand = in_.available();
+    if (at_hand.empty()) {
+        state_.end_row();
+        ended_ = true;
+    } else {
+        // n bytes end at most n / 2 + 1 numbers.
+        const std::string_view part = at_hand.substr(0, 2 * (stream_block - 1));
         const std::size_t taken = take_bytes(state_, part, passes_);
         count_lines(part.substr(0, taken));
         in_.consume(taken);

@@ -44,10 +44,14 @@ public:
     explicit NumberStream(ConsoleInput& in, std::uint8_t shift,
                           Step widest = fastest_step(Kernel::row_reader));
 
-    // The text bytes of the next numbers, valid until the next call; empty once the input has
-    // ended or a stray byte has stopped the stream. The bytes of every number before a stray
-    // byte are handed out first; a number that a stray byte cuts short is not.
+    // The text bytes of the numbers that end in the next piece of input, valid until the next
+    // call; reads no more than one piece, so what a terminal sends comes back at once, and may
+    // be empty. The bytes of every number before a stray byte are handed out; a number that a
+    // stray byte cuts short is not.
     std::span<const char> next();
+
+    // The input has ended, or a stray byte has stopped the stream: next() hands out no more.
+    [[nodiscard]] bool ended() const noexcept { return ended_; }
 
     // The byte that stopped the stream, if one did; it and all after it are left unread.
     [[nodiscard]] const std::optional<StrayByte>& stray() const noexcept { return stray_; }

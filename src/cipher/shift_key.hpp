@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace qvx {
 
@@ -10,6 +11,24 @@ struct ShiftKey {
     char sign = '+';
     std::int32_t amount = 0;
 };
+
+// An amount is read a decimal digit at a time into its magnitude, which saturates just past the
+// largest one allowed, so that any count of digits can be read.
+constexpr std::uint64_t add_amount_digit(std::uint64_t magnitude, char digit) noexcept {
+    constexpr std::uint64_t past_largest = (std::uint64_t{1} << 31U) + 1;
+    const std::uint64_t grown = magnitude * 10 + static_cast<std::uint64_t>(digit - '0');
+    return grown < past_largest ? grown : past_largest;
+}
+
+// The amount of a sign and a magnitude read that way, or nothing outside the signed 32-bit range.
+constexpr std::optional<std::int32_t> amount_of(bool negative, std::uint64_t magnitude) noexcept {
+    constexpr std::uint64_t limit = std::uint64_t{1} << 31U;
+    if (magnitude > (negative ? limit : limit - 1)) {
+        return std::nullopt;
+    }
+    return negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude))
+                    : static_cast<std::int32_t>(magnitude);
+}
 
 // Only these two signs shift; a key with any other sign character has no code.
 constexpr bool is_shift_sign(char sign) noexcept { return sign == '+' || sign == '-'; }

@@ -1,12 +1,12 @@
 // The encrypt command: a key and a line of text in, a row of binary numbers out.
 #include "dialogue/encrypt_command.hpp"
 
-#include <string>
 #include <string_view>
 
 #include "cipher/code_writer.hpp"
 #include "cipher/shift_key.hpp"
 #include "dialogue/key_entry.hpp"
+#include "dialogue/notes.hpp"
 
 namespace qvx {
 
@@ -16,19 +16,6 @@ constexpr std::string_view key_prompt =
     "Please enter the encryption key (type '-' or '+' followed by space and the number): ";
 constexpr std::string_view text_prompt = "Please enter the encrypted text word: ";
 constexpr std::string_view invalid_sign_message = "Invalid encryption key. Please use '+' or '-'.";
-
-// Says how many bytes of the text will not come back from its row, and which key keeps them.
-void note_lost_bytes(Conversation& conversation, const ShiftKey& key, std::size_t lost) {
-    const std::string count = std::to_string(lost);
-    const std::string_view keeper = key.sign == '-' ? "- -128 or less" : "+ 128 or more";
-    write_note(conversation,
-               count +
-                   (lost == 1 ? " byte of the text will not come back: its code is below 0 "
-                                "and was written as 0"
-                              : " bytes of the text will not come back: their codes are below "
-                                "0 and were written as 0") +
-                   "; a key of " + std::string(keeper) + " keeps every byte");
-}
 
 }  // namespace
 
@@ -66,7 +53,7 @@ CommandEnd encrypt_command(Conversation& conversation) {
     }
     out.write_line_end();
     if (lost != 0) {
-        note_lost_bytes(conversation, key, lost);
+        write_note(conversation, lost_bytes_note(key, lost));
     }
     return CommandEnd::completed;
 }

@@ -1,7 +1,6 @@
 // How a person types a key: a sign character, then a whole number.
 #include "dialogue/key_entry.hpp"
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -41,23 +40,21 @@ NumberRead read_whole_number(ConsoleInput& in, std::int32_t& number) {
     if (first == '-' || first == '+') {
         in.consume(1);
     }
-    // The magnitude saturates just past the largest one allowed, so any count of digits is read.
-    constexpr std::uint64_t limit = std::uint64_t{1} << 31U;
     std::uint64_t magnitude = 0;
     bool any_digit = false;
     for (int next = peek_char(in); next >= '0' && next <= '9'; next = peek_char(in)) {
-        magnitude = std::min(magnitude * 10 + static_cast<std::uint64_t>(next - '0'), limit + 1);
+        magnitude = add_amount_digit(magnitude, static_cast<char>(next));
         any_digit = true;
         in.consume(1);
     }
     if (!any_digit) {
         return peek_char(in) < 0 ? NumberRead::input_ended : NumberRead::not_a_number;
     }
-    if (magnitude > (negative ? limit : limit - 1)) {
+    const std::optional<std::int32_t> amount = amount_of(negative, magnitude);
+    if (!amount) {
         return NumberRead::not_a_number;
     }
-    number = negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude))
-                      : static_cast<std::int32_t>(magnitude);
+    number = *amount;
     return NumberRead::whole_number;
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/windows_console.hpp"
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -19,6 +20,8 @@ namespace qvx {
 namespace {
 
 #if defined(_WIN32)
+int open_for_reading(const std::string& path) { return _open(path.c_str(), _O_RDONLY | _O_BINARY); }
+void close_descriptor(int descriptor) { _close(descriptor); }
 long read_descriptor(int descriptor, char* bytes, std::size_t capacity) {
     return _read(descriptor, bytes, static_cast<unsigned>(capacity < INT_MAX ? capacity : INT_MAX));
 }
@@ -26,6 +29,8 @@ long write_descriptor(int descriptor, const char* bytes, std::size_t size) {
     return _write(descriptor, bytes, static_cast<unsigned>(size < INT_MAX ? size : INT_MAX));
 }
 #else
+int open_for_reading(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }
+void close_descriptor(int descriptor) { ::close(descriptor); }
 long read_descriptor(int descriptor, char* bytes, std::size_t capacity) {
     return ::read(descriptor, bytes, capacity < SSIZE_MAX ? capacity : SSIZE_MAX);
 }
@@ -48,7 +53,36 @@ Transfer transfer_retrying(Call transfer) {
     }
 }
 
+// A file opened for reading, closed with the source.
+class FileSource final : public ByteSource {
+public:
+    explicit FileSource(int descriptor) : descriptor_(descriptor) {}
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+    ~FileSource() override { close_descriptor(descriptor_); }
+
+    Transfer read(char* bytes, std::size_t capacity) override {
+        return transfer_retrying([&] { return read_descriptor(descriptor_, bytes, capacity); });
+    }
+
+private:
+    int descriptor_;
+};
+
 }  // namespace
+
+std::unique_ptr<ByteSource> open_file(const std::string& path, std::error_code& error) {
+    int descriptor = -1;
+    do {
+        descriptor = open_for_reading(path);
+    } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0) {
+        error = std::error_code(errno, std::generic_category());
+        return nullptr;
+    }
+    error.clear();
+    return std::make_unique<FileSource>(descriptor);
+}
 
 StandardStreams open_standard_streams() {
     StandardStreams streams;

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <system_error>
 
 #include "io/byte_stream.hpp"
 
@@ -45,5 +47,9 @@ struct StandardStreams {
 };
 
 StandardStreams open_standard_streams();
+
+// Opens the file at `path` for reading its bytes as they are; nothing, and why in `error`, when
+// it cannot be opened. The file is closed with the source.
+std::unique_ptr<ByteSource> open_file(const std::string& path, std::error_code& error);
 
 }  // namespace qvx

@@ -1,0 +1,34 @@
+// The one-shot commands for scripts and files: every byte of the input encrypted into one row,
+// or every number of the input decrypted into bytes, in one pass, with no dialogue.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "cipher/shift_key.hpp"
+#include "io/byte_stream.hpp"
+#include "io/console_output.hpp"
+
+namespace qvx {
+
+enum class OneShotCommand { encrypt, decrypt };
+
+struct OneShot {
+    OneShotCommand command = OneShotCommand::encrypt;
+    ShiftKey key;              // its sign is '+' or '-'
+    std::string input = "-";   // a file's name, or "-" for standard input
+    // The output is a terminal: decrypted text shows its control characters visibly.
+    bool shows_controls = false;
+    std::size_t buffer_size = console_buffer_size;
+};
+
+// Runs `job` from `input` (opened from job.input) to `output`, and returns the exit status.
+// Encrypt writes the binary digits of every byte's code, each followed by a space, then one line
+// feed; a note on `errors` says how many bytes will not come back, if any. Decrypt writes the
+// byte of every number and nothing else, and stops at the first byte that is neither a digit nor
+// a blank, naming its place as "qvx: NAME:LINE:COLUMN: ..." (NAME is job.input). 0 when all
+// went well; 1 after such a byte, or when the input could not be read or the output written,
+// with one line on `errors` saying which. Memory stays the same whatever the input's length.
+int run_one_shot(const OneShot& job, ByteSource& input, ByteSink& output, ByteSink& errors);
+
+}  // namespace qvx
