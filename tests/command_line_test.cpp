@@ -1,4 +1,5 @@
-// Tests of the command-line options: --help, --version, and everything else refused.
+// Tests of the command line: the one-shot commands, --help, --version, and everything else
+// refused.
 #include "command_line.hpp"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ namespace {
 
 struct Answer {
     std::optional<int> status;
+    std::optional<OneShot> one_shot;
     std::string output;
     std::string errors;
 };
@@ -22,7 +24,9 @@ Answer answer(const std::vector<const char*>& arguments) {
     StringSink output;
     StringSink errors;
     Answer got;
-    got.status = answer_arguments(arguments, output, errors);
+    const Request request = read_arguments(arguments, output, errors);
+    got.status = request.status;
+    got.one_shot = request.one_shot;
     got.output = output.bytes;
     got.errors = errors.bytes;
     return got;
@@ -32,6 +36,7 @@ TEST(CommandLineTest, NoOptionsStartTheDialogue) {
     for (const auto& arguments : {std::vector<const char*>{}, std::vector<const char*>{"--"}}) {
         const Answer got = answer(arguments);
         EXPECT_EQ(got.status, std::nullopt) << arguments.size();
+        EXPECT_EQ(got.one_shot.has_value(), false) << arguments.size();
         EXPECT_EQ(got.output + got.errors, "") << arguments.size();
     }
 }
@@ -40,7 +45,9 @@ TEST(CommandLineTest, HelpTellsWhatTheProgramDoesAndWhereTheManualIs) {
     const Answer got = answer({"--help"});
     EXPECT_EQ(got.status, 0);
     EXPECT_EQ(got.output.rfind("Usage: qvx", 0), 0U) << got.output;
-    for (const char* part : {"'encrypt'", "'decrypt'", "'exit'", "--version", "man qvx"}) {
+    for (const char* part : {"'encrypt'", "'decrypt'", "'exit'", "--version", "man qvx",
+                             "qvx encrypt KEY [FILE]", "qvx decrypt KEY [FILE]",
+                             "qvx encrypt +3 notes.txt > notes.row", "qvx decrypt +3 notes.row"}) {
         EXPECT_NE(got.output.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(got.errors, "");
@@ -102,12 +109,59 @@ TEST(CommandLineTest, NothingMayFollowTheEndOfOptions) {
     }
 }
 
+TEST(CommandLineTest, OneShotCommandsTakeAKeyAndAFile) {
+    const struct {
+        std::vector<const char*> arguments;
+        OneShotCommand command;
+        ShiftKey key;
+        const char* input;
+    } cases[] = {
+        {{"encrypt", "+3"}, OneShotCommand::encrypt, {'+', 3}, "-"},
+        {{"decrypt", "- -3", "notes.row"}, OneShotCommand::decrypt, {'-', -3}, "notes.row"},
+        // A key that starts with '-' is a key, and what follows it is the file, whatever it is.
+        {{"encrypt", "-3", "-"}, OneShotCommand::encrypt, {'-', 3}, "-"},
+        {{"decrypt", "-3", "--help"}, OneShotCommand::decrypt, {'-', 3}, "--help"},
+    };
+    for (const auto& c : cases) {
+        const Answer got = answer(c.arguments);
+        ASSERT_TRUE(got.one_shot.has_value()) << c.arguments[1];
+        EXPECT_EQ(got.status, std::nullopt);
+        EXPECT_EQ(got.one_shot->command, c.command);
+        EXPECT_EQ(got.one_shot->key.sign, c.key.sign);
+        EXPECT_EQ(got.one_shot->key.amount, c.key.amount);
+        EXPECT_EQ(got.one_shot->input, c.input);
+        EXPECT_EQ(got.output + got.errors, "");
+    }
+}
+
+TEST(CommandLineTest, RefusesAOneShotCommandWithoutAKeyOrWithMore) {
+    const struct {
+        std::vector<const char*> arguments;
+        std::string why;
+    } cases[] = {
+        {{"encrypt"}, "'encrypt' needs a key, such as +3"},
+        {{"decrypt"}, "'decrypt' needs a key, such as +3"},
+        {{"decrypt", "x3"}, "invalid key 'x3': a key is '+' or '-' and a whole number from "
+                            "-2147483648 to 2147483647"},
+        {{"encrypt", "+3x", "notes.txt"}, "invalid key '+3x': a key is '+' or '-' and a whole "
+                                          "number from -2147483648 to 2147483647"},
+        {{"encrypt", "+3", "a", "b"}, "extra operand 'b'"},
+    };
+    for (const auto& c : cases) {
+        const Answer got = answer(c.arguments);
+        EXPECT_EQ(got.status, 2) << c.why;
+        EXPECT_FALSE(got.one_shot.has_value()) << c.why;
+        EXPECT_EQ(got.output, "") << c.why;
+        EXPECT_EQ(got.errors, "qvx: " + c.why + "\nTry 'qvx --help' for more information.\n");
+    }
+}
+
 TEST(CommandLineTest, AnAnswerThatCannotBeWrittenFails) {
     for (const char* option : {"--help", "--version"}) {
         FailingSink output(0, std::errc::no_space_on_device);
         StringSink errors;
         const std::vector<const char*> arguments = {option};
-        EXPECT_EQ(answer_arguments(arguments, output, errors), 1) << option;
+        EXPECT_EQ(read_arguments(arguments, output, errors).status, 1) << option;
         EXPECT_EQ(errors.bytes, "qvx: cannot write to standard output: " +
                                     std::make_error_code(std::errc::no_space_on_device).message() +
                                     "\n");

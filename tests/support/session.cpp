@@ -17,6 +17,17 @@ Session run_session(std::string_view input, Feed feed, std::size_t buffer_size) 
     return session;
 }
 
+Session run_one_shot_session(const OneShot& job, PieceSource& source) {
+    StringSink output;
+    StringSink errors;
+    Session session;
+    session.status = run_one_shot(job, source, output, errors);
+    session.output = std::move(output.bytes);
+    session.errors = std::move(errors.bytes);
+    session.reads_past_end = source.reads_past_end();
+    return session;
+}
+
 std::string output_before_waiting(std::string_view input) {
     PieceSource source(std::string(input), Feed::byte);
     StringSink output;

@@ -7,6 +7,7 @@
 
 #include "dialogue_text.hpp"
 #include "io/console_output.hpp"
+#include "one_shot/one_shot.hpp"
 #include "streams.hpp"
 
 namespace qvx::testing {
@@ -20,6 +21,9 @@ struct Session {
 
 Session run_session(std::string_view input, Feed feed = Feed::whole,
                     std::size_t buffer_size = console_buffer_size);
+
+// Runs a one-shot command in-process on `source` and collects what it writes.
+Session run_one_shot_session(const OneShot& job, PieceSource& source);
 
 // What the dialogue had written when it first asked for more input than `input` holds, fed
 // one byte a read: everything that input is answered with must be on the screen by then.

@@ -1,0 +1,308 @@
+// Tests of the one-shot commands in-process: the row and the text they write, the same however
+// the input is cut into reads, the place of a stray byte, and failures of input and output.
+#include "one_shot/one_shot.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "binary_digits_reference.hpp"
+#include "session.hpp"
+
+namespace qvx::testing {
+namespace {
+
+OneShot job_of(OneShotCommand command, ShiftKey key) {
+    OneShot job;
+    job.command = command;
+    job.key = key;
+    return job;
+}
+
+Session encrypt(std::string_view input, ShiftKey key = {'+', 0}) {
+    PieceSource source{std::string(input)};
+    return run_one_shot_session(job_of(OneShotCommand::encrypt, key), source);
+}
+
+Session decrypt(std::string_view input, ShiftKey key = {'+', 0}) {
+    PieceSource source{std::string(input)};
+    return run_one_shot_session(job_of(OneShotCommand::decrypt, key), source);
+}
+
+std::string every_byte() {
+    std::string bytes;
+    for (int byte = 0; byte < 256; ++byte) {
+        bytes += static_cast<char>(byte);
+    }
+    return bytes;
+}
+
+TEST(OneShotTest, EncryptWritesEveryByteOfTheInputAndOneLineFeed) {
+    EXPECT_EQ(encrypt("hi").output, "1101000 1101001 \n");
+    // Line feeds, CRs and the bytes of every later line are text like any other.
+    EXPECT_EQ(encrypt("a\r\nb\n").output, "1100001 1101 1010 1100010 1010 \n");
+    EXPECT_EQ(encrypt("").output, "\n");
+    const Session session = encrypt("hi", {'-', 100});
+    EXPECT_EQ(session.output, "100 101 \n");
+    EXPECT_EQ(session.status, 0);
+    EXPECT_EQ(session.errors, "");
+}
+
+TEST(OneShotTest, EncryptWritesTheDialoguesRowForEveryByteAndKey) {
+    // The dialogue reads one line, so its text is every byte but the line feed.
+    std::string text = every_byte();
+    text.erase(text.find('\n'), 1);
+    for (const ShiftKey key : {ShiftKey{'+', 0}, ShiftKey{'+', 3}, ShiftKey{'-', 7},
+                               ShiftKey{'+', 128}, ShiftKey{'-', -128}, ShiftKey{'+', 2147483647},
+                               ShiftKey{'-', 2147483647}, ShiftKey{'+', -2147483647 - 1},
+                               ShiftKey{'-', -2147483647 - 1}}) {
+        const std::string typed_key = std::string(1, key.sign) + " " + std::to_string(key.amount);
+        const Session dialogue = run_session("encrypt\n" + typed_key + "\n" + text + "\nexit\n");
+        const std::string before = banner + key_prompt + text_prompt;
+        ASSERT_EQ(dialogue.output.rfind(before, 0), 0U) << typed_key;
+        const std::string row =
+            dialogue.output.substr(before.size(), dialogue.output.find('\n', before.size()) + 1 -
+                                                      before.size());
+        const Session one_shot = encrypt(text, key);
+        EXPECT_EQ(one_shot.output, row) << typed_key;
+        EXPECT_EQ(one_shot.errors, dialogue.errors) << typed_key;
+    }
+}
+
+TEST(OneShotTest, EncryptNotesTheBytesThatWillNotComeBack) {
+    EXPECT_EQ(encrypt("a\xE4\xF6", {'+', 3}).errors,
+              "qvx: 2 bytes of the text will not come back: their codes are below 0 and were "
+              "written as 0; a key of + 128 or more keeps every byte\n");
+    EXPECT_EQ(encrypt("\x80", {'-', 0}).errors,
+              "qvx: 1 byte of the text will not come back: its code is below 0 and was written "
+              "as 0; a key of - -128 or less keeps every byte\n");
+    EXPECT_EQ(encrypt("\x80", {'+', 128}).errors, "");
+}
+
+TEST(OneShotTest, DecryptTakesNumbersBetweenAnyBlanksAndWritesOnlyTheirBytes) {
+    const struct {
+        const char* row;
+        ShiftKey key;
+        std::string text;
+    } cases[] = {
+        {"1101000 1101001 \n", {'+', 0}, "hi"},
+        {"1101011 1101100", {'+', 3}, "hi"},
+        {"  1101000\t1101001\r\n", {'-', 0}, "hi"},
+        {"1101000\n1101001\n\n", {'+', 0}, "hi"},
+        {"1101000\r\n\v\f1101001", {'+', 0}, "hi"},
+        {"", {'+', 0}, ""},
+        {" \n \r\n", {'+', 0}, ""},
+        {"0", {'-', 65}, "A"},
+        {"0", {'+', 1}, "\xFF"},
+        {"100000001", {'+', 0}, "\x01"},
+        {"0000000001100001", {'+', 0}, "a"},
+        {"1010 1101 0 1111111", {'+', 0}, std::string("\n\r\0\x7F", 4)},
+    };
+    for (const auto& c : cases) {
+        const Session session = decrypt(c.row, c.key);
+        EXPECT_EQ(session.output, c.text) << '"' << c.row << '"';
+        EXPECT_EQ(session.status, 0) << '"' << c.row << '"';
+        EXPECT_EQ(session.errors, "") << '"' << c.row << '"';
+    }
+}
+
+TEST(OneShotTest, DecryptOfEncryptGivesEveryByteBackUnderAKeyThatKeepsThem) {
+    std::mt19937 random(24);
+    std::uniform_int_distribution<int> any_byte(0, 255);
+    std::string text = every_byte();
+    for (int n = 0; n < 5000; ++n) {
+        text += static_cast<char>(any_byte(random));
+    }
+    for (const ShiftKey key : {ShiftKey{'+', 128}, ShiftKey{'+', 500}, ShiftKey{'-', -128},
+                               ShiftKey{'+', 767}, ShiftKey{'-', -2000}}) {
+        const Session row = encrypt(text, key);
+        EXPECT_EQ(decrypt(row.output, key).output, text) << key.sign << key.amount;
+    }
+}
+
+TEST(OneShotTest, DecryptWritesWhatTheDialoguesDecryptWrites) {
+    std::mt19937 random(2024);
+    std::uniform_int_distribution<int> digits(1, 40);
+    std::bernoulli_distribution one(0.5);
+    std::string row;
+    for (int n = 0; n < 3000; ++n) {
+        for (int digit = digits(random); digit > 0; --digit) {
+            row += one(random) ? '1' : '0';
+        }
+        row += n % 7 == 0 ? "\t " : " ";
+    }
+    for (const ShiftKey key : {ShiftKey{'+', 0}, ShiftKey{'-', 3}, ShiftKey{'+', -77},
+                               ShiftKey{'-', 2147483647}}) {
+        const std::string typed_key = std::string(1, key.sign) + " " + std::to_string(key.amount);
+        const Session dialogue = run_session("decrypt\n" + row + "\n" + typed_key + "\n");
+        const std::string before = banner + numbers_prompt + decrypt_key_prompt;
+        const std::string text = decrypt(row, key).output;
+        EXPECT_EQ(dialogue.output, before + text + "\n" + reminder + bye) << typed_key;
+    }
+}
+
+// Every way of cutting `input` into two or three reads, and reads of one to three bytes.
+std::vector<std::vector<std::string>> cuts_of(const std::string& input) {
+    std::vector<std::vector<std::string>> cuts;
+    for (std::size_t first = 0; first <= input.size(); ++first) {
+        for (std::size_t second = first; second <= input.size(); ++second) {
+            cuts.push_back({input.substr(0, first), input.substr(first, second - first),
+                            input.substr(second)});
+        }
+    }
+    std::vector<std::string> trickle;
+    for (std::size_t at = 0; at < input.size(); at += 1 + at % 3) {
+        trickle.push_back(input.substr(at, 1 + at % 3));
+    }
+    cuts.push_back(trickle);
+    return cuts;
+}
+
+TEST(OneShotTest, ResultsDoNotDependOnHowTheInputIsCut) {
+    const struct {
+        OneShotCommand command;
+        std::string input;
+    } cases[] = {
+        {OneShotCommand::encrypt, "hi there\n\xE4"},
+        {OneShotCommand::decrypt, "1101000 1101001\r\n 100000 1\n1"},
+        {OneShotCommand::decrypt, "11\t0 1 x 1"},
+        {OneShotCommand::decrypt, "0 11 \n 1 2"},
+    };
+    for (const auto& c : cases) {
+        const OneShot job = job_of(c.command, {'+', 3});
+        PieceSource whole{c.input};
+        const Session expected = run_one_shot_session(job, whole);
+        for (const std::vector<std::string>& pieces : cuts_of(c.input)) {
+            // An empty piece would be the end of input.
+            std::vector<std::string> reads;
+            std::copy_if(pieces.begin(), pieces.end(), std::back_inserter(reads),
+                         [](const std::string& piece) { return !piece.empty(); });
+            PieceSource source(reads);
+            const Session cut = run_one_shot_session(job, source);
+            ASSERT_EQ(cut.output, expected.output) << c.input << ", " << reads.size() << " reads";
+            ASSERT_EQ(cut.errors, expected.errors) << c.input;
+            ASSERT_EQ(cut.status, expected.status) << c.input;
+            ASSERT_LE(cut.reads_past_end, 1) << c.input;
+        }
+    }
+}
+
+TEST(OneShotTest, DecryptNamesThePlaceOfTheFirstStrayByte) {
+    const struct {
+        std::string row;
+        const char* written;  // the bytes of the numbers before it
+        const char* error;
+    } cases[] = {
+        {"101 1x1", "\x05", "-:1:6: 'x' is not a binary digit or a blank"},
+        {"x", "", "-:1:1: 'x' is not a binary digit or a blank"},
+        {"1\n10\n2", "\x01\x02", "-:3:1: '2' is not a binary digit or a blank"},
+        // A line that ends in CR LF: the CR is a blank, and the next line starts after the LF.
+        {"1\r\n1\r\n 11 ,", "\x01\x01\x03", "-:3:5: ',' is not a binary digit or a blank"},
+        // The last line has no line end.
+        {"1\n\n11 10 -1", "\x01\x03\x02", "-:3:7: '-' is not a binary digit or a blank"},
+        {"1 \xE4", "\x01", "-:1:3: byte 0xE4 is not a binary digit or a blank"},
+        {std::string("1\n\0", 3), "\x01", "-:2:1: byte 0x00 is not a binary digit or a blank"},
+        {"1 ' '", "\x01", "-:1:3: ''' is not a binary digit or a blank"},
+    };
+    for (const auto& c : cases) {
+        // Wide steps meet the stray byte too, after a lead of 0 to 70 blanks.
+        for (std::size_t lead = 0; lead <= 70; ++lead) {
+            const std::string row = std::string(lead, ' ') + c.row;
+            const Session session = decrypt(row);
+            std::string error = c.error;
+            // The lead is on the first line.
+            if (error.rfind("-:1:", 0) == 0) {
+                const std::size_t colon = error.find(':', 4);
+                error = "-:1:" + std::to_string(std::stoul(error.substr(4, colon - 4)) + lead) +
+                        error.substr(colon);
+            }
+            ASSERT_EQ(session.errors, "qvx: " + error + "\n") << '"' << c.row << "\", " << lead;
+            ASSERT_EQ(session.output, c.written) << '"' << c.row << "\", " << lead;
+            ASSERT_EQ(session.status, 1) << c.row;
+        }
+    }
+    // A file's name names it.
+    OneShot job = job_of(OneShotCommand::decrypt, {'+', 0});
+    job.input = "notes.row";
+    PieceSource source{std::string("1\n\n  1 a")};
+    EXPECT_EQ(run_one_shot_session(job, source).errors,
+              "qvx: notes.row:3:5: 'a' is not a binary digit or a blank\n");
+}
+
+TEST(OneShotTest, DecryptFindsAStrayByteAtEveryPlaceOfAWideStep) {
+    std::string row;
+    while (row.size() < 300) {
+        row += "1101 0 ";
+    }
+    for (std::size_t at = 0; at < 300; ++at) {
+        if (row[at] == ' ') {
+            continue;
+        }
+        std::string bad = row;
+        bad[at] = '7';
+        const Session session = decrypt(bad);
+        EXPECT_EQ(session.errors, "qvx: -:1:" + std::to_string(at + 1) +
+                                      ": '7' is not a binary digit or a blank\n")
+            << at;
+        // The numbers that end before the stray byte, and not the one it cuts short.
+        std::string_view before = std::string_view(bad).substr(0, at);
+        before = before.substr(0, before.find_last_of(' ') + 1);
+        std::string text;
+        for (std::size_t start = 0; start < before.size();) {
+            const std::size_t end = before.find(' ', start);
+            text += static_cast<char>(from_binary_digits(before.substr(start, end - start)) & 0xFFU);
+            start = before.find_first_not_of(' ', end);
+        }
+        EXPECT_EQ(session.output, text) << at;
+    }
+}
+
+TEST(OneShotTest, DecryptShowsControlsAtATerminal) {
+    OneShot job = job_of(OneShotCommand::decrypt, {'+', 0});
+    job.shows_controls = true;
+    PieceSource source{std::string("1100001 11011 1010 11000010 10011011")};
+    EXPECT_EQ(run_one_shot_session(job, source).output, "a^[^JM-^[");
+}
+
+TEST(OneShotTest, ReportsInputThatCannotBeRead) {
+    for (const OneShotCommand command : {OneShotCommand::encrypt, OneShotCommand::decrypt}) {
+        OneShot job = job_of(command, {'+', 0});
+        PieceSource source(std::string("1 1 "), Feed::whole, std::make_error_code(std::errc::io_error));
+        const Session session = run_one_shot_session(job, source);
+        EXPECT_EQ(session.status, 1);
+        EXPECT_EQ(session.errors, "qvx: cannot read standard input: " +
+                                      std::make_error_code(std::errc::io_error).message() + "\n");
+        job.input = "notes.txt";
+        source.restart();
+        EXPECT_EQ(run_one_shot_session(job, source).errors,
+                  "qvx: cannot read 'notes.txt': " +
+                      std::make_error_code(std::errc::io_error).message() + "\n");
+    }
+}
+
+TEST(OneShotTest, ReportsOutputThatCannotBeWrittenAndStopsReading) {
+    for (const OneShotCommand command : {OneShotCommand::encrypt, OneShotCommand::decrypt}) {
+        std::string input;
+        while (input.size() < 4 * console_buffer_size) {
+            input += "1100001 ";
+        }
+        PieceSource source(input, Feed::whole);
+        FailingSink output(100, std::errc::no_space_on_device);
+        StringSink errors;
+        OneShot job = job_of(command, {'+', 0});
+        job.buffer_size = 4096;
+        EXPECT_EQ(run_one_shot(job, source, output, errors), 1);
+        EXPECT_EQ(errors.bytes, "qvx: cannot write to standard output: " +
+                                    std::make_error_code(std::errc::no_space_on_device).message() +
+                                    "\n");
+        // Nothing more is read once the output is lost.
+        EXPECT_EQ(source.reads_past_end(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace qvx::testing
