@@ -241,6 +241,63 @@ TEST(NumberRowTest, EveryStepReadsTheDensestRow) {
     }
 }
 
+struct StreamRead {
+    std::string bytes;
+    std::string stray;  // "byte line:column", or empty
+};
+
+StreamRead read_stream(std::string_view typed, Step step, std::size_t buffer_size) {
+    PieceSource source{std::string(typed)};
+    StringSink screen;
+    ConsoleOutput out(screen);
+    ConsoleInput in(source, out, buffer_size);
+    NumberStream numbers(in, 3, step);
+    StreamRead read;
+    while (!numbers.ended()) {
+        const std::span<const char> bytes = numbers.next();
+        read.bytes.append(bytes.data(), bytes.size());
+    }
+    if (const auto& stray = numbers.stray()) {
+        read.stray = std::to_string(static_cast<unsigned char>(stray->byte)) + " " +
+                     std::to_string(stray->line) + ":" + std::to_string(stray->column);
+    }
+    return read;
+}
+
+TEST(NumberRowTest, EveryStepReadsAStreamAsTheByteStepDoes) {
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<int> any_byte(0, 255);
+    constexpr char stream_bytes[] = {'0', '1', '1', '0', ' ', '\n', '\t', '\r', '\v', '\f', ' '};
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(stream_bytes) - 1);
+    for (int row = 0; row < 12; ++row) {
+        std::string typed;
+        for (int n = 0; n < 400; ++n) {
+            typed += stream_bytes[pick(random)];
+        }
+        // Clean, then with a stray byte at each of the first 140 places, every step at each.
+        for (std::size_t place = 0; place <= 140; ++place) {
+            std::string with_stray = typed;
+            if (place < 140) {
+                char stray = '1';
+                while (!row::stops_row(row::RowSyntax::stream, stray)) {
+                    stray = static_cast<char>(any_byte(random));
+                }
+                with_stray[place] = stray;
+            }
+            const StreamRead expected = read_stream(with_stray, Step::byte, 4096);
+            for (const Step step : compiled_steps()) {
+                for (const std::size_t buffer_size : {std::size_t{61}, std::size_t{4096}}) {
+                    const StreamRead read = read_stream(with_stray, step, buffer_size);
+                    ASSERT_EQ(read.bytes, expected.bytes)
+                        << name_of(step) << ", row " << row << ", place " << place;
+                    ASSERT_EQ(read.stray, expected.stray)
+                        << name_of(step) << ", row " << row << ", place " << place;
+                }
+            }
+        }
+    }
+}
+
 TEST(NumberRowTest, DecryptReadsRandomRows) {
     std::mt19937 random(20261216);
     for (const std::size_t numbers : {1U, 2U, 7U, 100U, 30000U}) {
