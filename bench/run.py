@@ -50,6 +50,10 @@ def make_text(size, seed):
     return "".join(parts)[:size].encode()
 
 
+def numbers_in_row(row):
+    return row.count(b" ")
+
+
 def run(command, input_path, memory_path):
     """Runs one process on a file, output discarded; returns (seconds, peak resident KiB).
 
@@ -78,7 +82,7 @@ def compare(name, ours, peer, floor, runs, memory_path):
             times[who].append(seconds)
             memory[who] = max(memory[who], kib)
     median = {who: statistics.median(values) for who, values in times.items()}
-    print(f"{name:8} qvx {median['qvx'] * 1000:7.1f} ms {memory['qvx'] / 1024:6.1f} MiB | "
+    print(f"{name:18} qvx {median['qvx'] * 1000:7.1f} ms {memory['qvx'] / 1024:6.1f} MiB | "
           f"{' '.join(peer[0]):24} {median['peer'] * 1000:7.1f} ms {memory['peer'] / 1024:5.1f} MiB"
           f" | {median['qvx'] / median['peer']:.2f} of basenc"
           f" | cat {median['cat'] * 1000:6.1f} ms, qvx {median['qvx'] / median['cat']:.1f}x cat")
@@ -109,7 +113,7 @@ def main():
         print(f"program: {qvx}")
         paths = {name: os.path.join(work, name) for name in
                  ("text", "encrypt.in", "encrypt.out", "encrypt64.in", "decrypt.in", "base2",
-                  "memory")}
+                  "row", "memory")}
         text = make_text(args.size * MIB, 1)
         with open(paths["text"], "wb") as out:
             out.write(text)
@@ -124,8 +128,12 @@ def main():
         with open(paths["encrypt.out"], "wb") as out:
             out.write(encrypted)
         row = encrypted.split(b"text word: ", 1)[1].split(b"\n", 1)[0]
+        if numbers_in_row(row) != len(text):
+            sys.exit("encrypt did not write a number for every byte")
         with open(paths["decrypt.in"], "wb") as out:
             out.write(b"decrypt\n" + row + b"\n+ 3\nexit\n")
+        with open(paths["row"], "wb") as out:
+            out.write(row + b"\n")
         decrypted = subprocess.run([qvx], stdin=open(paths["decrypt.in"], "rb"),
                                    capture_output=True, check=True).stdout
         if decrypted.split(b"number): ")[-1].split(b"\n", 1)[0] != text:
@@ -144,6 +152,21 @@ def main():
         dec, dec_mem = compare("decrypt", ([qvx], paths["decrypt.in"]),
                                (["basenc", "-d", "--base2msbf"], paths["base2"]),
                                (["cat"], paths["decrypt.in"]), args.runs, paths["memory"])
+        # The one-shot commands: the text file in, the row out, and back.
+        if subprocess.run([qvx, "encrypt", "+3", paths["text"]], capture_output=True,
+                          check=True).stdout != row + b"\n":
+            sys.exit("the one-shot encrypt did not write the dialogue's row")
+        if subprocess.run([qvx, "decrypt", "+3", paths["row"]], capture_output=True,
+                          check=True).stdout != text:
+            sys.exit("the one-shot decrypt did not give the text back")
+        one_enc, one_enc_mem = compare(
+            "encrypt (one-shot)", ([qvx, "encrypt", "+3"], paths["text"]),
+            (["basenc", "--base2msbf", "-w0"], paths["text"]), (["cat"], paths["row"]),
+            args.runs, paths["memory"])
+        one_dec, one_dec_mem = compare(
+            "decrypt (one-shot)", ([qvx, "decrypt", "+3"], paths["row"]),
+            (["basenc", "-d", "--base2msbf"], paths["base2"]), (["cat"], paths["row"]),
+            args.runs, paths["memory"])
         _, big_kib = run([qvx], paths["encrypt64.in"], paths["memory"])
         print(f"encrypt of a 64 MiB line: peak {big_kib / 1024:.1f} MiB "
               f"({args.size} MiB line: {enc_mem['qvx'] / 1024:.1f} MiB)")
@@ -154,6 +177,8 @@ def main():
             ("decrypt at most 1/2 of basenc -d's time", dec["qvx"] <= dec["peer"] / 2),
             ("encrypt memory flat from 16 to 64 MiB", abs(big_kib - enc_mem["qvx"]) <= 4 * 1024),
             ("decrypt memory at most 1 B a number + 8 MiB", dec_mem["qvx"] <= decrypt_limit),
+            ("one-shot encrypt below 16 MiB", one_enc_mem["qvx"] < 16 * 1024),
+            ("one-shot decrypt below 16 MiB", one_dec_mem["qvx"] < 16 * 1024),
         ]
         for what, met in targets:
             print(f"{'meets' if met else 'MISSES':6} {what}")

@@ -2,6 +2,7 @@
 #include "cipher/number_row.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace qvx {
@@ -98,10 +99,15 @@ std::span<const char> NumberStream::next() {
 }
 
 void NumberStream::count_lines(std::string_view taken) {
-    const auto line_feeds = static_cast<std::uint64_t>(std::count(taken.begin(), taken.end(), '\n'));
-    if (line_feeds != 0) {
-        line_feeds_ += line_feeds;
-        line_start_ = offset_ + taken.rfind('\n') + 1;
+    // memchr skips a run without line feeds many bytes at a time, and rows have few.
+    const char* const end = taken.data() + taken.size();
+    for (const char* at = taken.data(); at != end; ++at) {
+        at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+        if (at == nullptr) {
+            break;
+        }
+        ++line_feeds_;
+        line_start_ = offset_ + static_cast<std::uint64_t>(at - taken.data()) + 1;
     }
     offset_ += taken.size();
 }
