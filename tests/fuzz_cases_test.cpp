@@ -1,36 +1,49 @@
-// Replays the fuzzer's corpus and every input that once found a fault.
+// Replays the fuzzers' corpora and every input that once found a fault.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
 #include "dialogue_properties.hpp"
+#include "one_shot_properties.hpp"
 
 namespace qvx::testing {
 namespace {
 
-// The corpus holds the sessions the fuzzer starts from; regressions, any input that once found
-// a fault.
-TEST(FuzzCasesTest, KeepTheDialogueSound) {
-    const std::filesystem::path fuzz(QVX_FUZZ_DIR);
+// Checks `fault_of` for every file in `folders`, and that there was at least one.
+template <class FaultOf>
+void replay(std::initializer_list<std::filesystem::path> folders, FaultOf fault_of) {
     int replayed = 0;
-    for (const auto& folder : {fuzz / "corpus" / "dialogue", fuzz / "regressions"}) {
+    for (const auto& folder : folders) {
         if (!std::filesystem::exists(folder)) {
             continue;
         }
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            if (entry.path().filename().string().starts_with('.')) {
+            if (!entry.is_regular_file() || entry.path().filename().string().starts_with('.')) {
                 continue;
             }
             std::ifstream file(entry.path(), std::ios::binary);
             const std::string input{std::istreambuf_iterator<char>(file), {}};
-            EXPECT_EQ(dialogue_fault(input), "") << entry.path();
+            EXPECT_EQ(fault_of(input), "") << entry.path();
             ++replayed;
         }
     }
-    EXPECT_GT(replayed, 0) << "no inputs under " << fuzz;
+    EXPECT_GT(replayed, 0) << "no inputs under " << folders.begin()->parent_path();
+}
+
+const std::filesystem::path fuzz(QVX_FUZZ_DIR);
+
+// The corpus holds the inputs a fuzzer starts from; regressions, any input that once found a
+// fault.
+TEST(FuzzCasesTest, KeepTheDialogueSound) {
+    replay({fuzz / "corpus" / "dialogue", fuzz / "regressions"}, dialogue_fault);
+}
+
+TEST(FuzzCasesTest, KeepTheOneShotCommandsSound) {
+    replay({fuzz / "corpus" / "one_shot", fuzz / "regressions" / "one_shot"}, one_shot_fault);
 }
 
 }  // namespace

@@ -1,18 +1,21 @@
 # Pipes one input file through the built program and checks its output, errors and exit status.
 #   PROGRAM   the program to run (with EMULATOR in front of it, when set)
-#   ARGUMENTS its arguments (optional)
+#   ARGUMENTS its arguments (optional), separated by |
 #   INPUT     the file fed to its standard input
 #   EXPECTED  the file its standard output must equal byte for byte (optional)
 #   OUTPUT    where its standard output goes (default: a file beside the test's build folder)
 #   STATUS    the exit status it must return
 #   ERRORS    what its standard error must hold, exactly (optional; default: nothing)
 #   IGNORE_EOL  compare the output with line ends normalised, for platforms that write CR LF
+#   EXACT     compare byte for byte even where IGNORE_EOL is set: the output is data, not lines
 cmake_minimum_required(VERSION 3.20)
 
 if(NOT DEFINED OUTPUT)
   get_filename_component(name "${INPUT}" NAME_WE)
   set(OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/${name}.actual")
 endif()
+
+string(REPLACE "|" ";" ARGUMENTS "${ARGUMENTS}")
 
 # Wine's own diagnostics would mix with the program's standard error.
 set(ENV{WINEDEBUG} "-all")
@@ -31,7 +34,7 @@ if(NOT "${errors}" STREQUAL "${ERRORS}")
 endif()
 if(DEFINED EXPECTED)
   set(compare compare_files)
-  if(IGNORE_EOL)
+  if(IGNORE_EOL AND NOT EXACT)
     list(APPEND compare --ignore-eol)
   endif()
   execute_process(COMMAND "${CMAKE_COMMAND}" -E ${compare} "${EXPECTED}" "${OUTPUT}"

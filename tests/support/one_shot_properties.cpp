@@ -1,0 +1,116 @@
+// What must hold for the one-shot commands on any input and any key.
+#include "one_shot_properties.hpp"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "binary_digits_reference.hpp"
+#include "cipher/binary_digits.hpp"
+#include "cipher/row_state.hpp"
+#include "session.hpp"
+
+namespace qvx::testing {
+
+namespace {
+
+// The row of `text` as the codec writes each code alone.
+std::string plain_row(std::string_view text, const ShiftKey& key) {
+    std::string row;
+    for (const char byte : text) {
+        std::array<char, max_binary_digits> digits{};
+        row.append(digits.data(), to_binary_digits(code_of(static_cast<unsigned char>(byte), key),
+                                                   digits.data()));
+        row += ' ';
+    }
+    return row + "\n";
+}
+
+// The text of `row` read one byte at a time, up to a stray byte; `stray` gets its place as
+// "LINE:COLUMN", or stays empty.
+std::string plain_text(std::string_view row, const ShiftKey& key, std::string& stray) {
+    std::string text;
+    std::string number;
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (const char byte : row) {
+        if (row::stops_row(row::RowSyntax::stream, byte)) {
+            stray = std::to_string(line) + ":" + std::to_string(column);
+            return text;
+        }
+        if (row::is_blank(byte)) {
+            if (!number.empty()) {
+                text += static_cast<char>(from_binary_digits(number) + shift_of(key));
+                number.clear();
+            }
+        } else {
+            number += byte;
+        }
+        ++column;
+        if (byte == '\n') {
+            ++line;
+            column = 1;
+        }
+    }
+    if (!number.empty()) {
+        text += static_cast<char>(from_binary_digits(number) + shift_of(key));
+    }
+    return text;
+}
+
+Session run(const OneShot& job, std::string_view input, Feed feed) {
+    PieceSource source(std::string(input), feed);
+    return run_one_shot_session(job, source);
+}
+
+}  // namespace
+
+std::string one_shot_fault(std::string_view case_bytes) {
+    if (case_bytes.size() < 6) {
+        return {};
+    }
+    OneShot job;
+    job.command = (case_bytes[0] & 1) == 0 ? OneShotCommand::encrypt : OneShotCommand::decrypt;
+    job.key.sign = (case_bytes[0] & 2) == 0 ? '+' : '-';
+    std::uint32_t amount = 0;
+    std::memcpy(&amount, case_bytes.data() + 1, sizeof amount);
+    job.key.amount = static_cast<std::int32_t>(amount);
+    // Small buffers, so that even short inputs cross reads and buffers.
+    job.buffer_size = 1 + static_cast<unsigned char>(case_bytes[5]);
+    const std::string_view input = case_bytes.substr(6);
+
+    const Session whole = run(job, input, Feed::whole);
+    const Session trickle = run(job, input, Feed::trickle);
+    if (whole.output != trickle.output || whole.errors != trickle.errors ||
+        whole.status != trickle.status) {
+        return "the result depends on how the input is cut";
+    }
+    if (whole.reads_past_end > 1) {
+        return "read again after the end of input";
+    }
+    if (job.command == OneShotCommand::encrypt) {
+        if (whole.status != 0 || whole.output != plain_row(input, job.key)) {
+            return "encrypt did not write the plain row";
+        }
+        if (whole.errors.empty()) {
+            OneShot back = job;
+            back.command = OneShotCommand::decrypt;
+            if (run(back, whole.output, Feed::whole).output != input) {
+                return "a row that lost no byte did not decrypt to its input";
+            }
+        }
+        return {};
+    }
+    std::string stray;
+    const std::string text = plain_text(input, job.key, stray);
+    if (whole.output != text) {
+        return "decrypt did not write the plain text";
+    }
+    if (stray.empty() ? whole.status != 0 || !whole.errors.empty()
+                      : whole.status != 1 || whole.errors.find("qvx: -:" + stray + ": ") != 0) {
+        return "decrypt did not report its stray byte, or reported one it does not have";
+    }
+    return {};
+}
+
+}  // namespace qvx::testing
