@@ -44,7 +44,7 @@ TEST(VisibleTextTest, ShowsControlsInCaretNotation) {
         {"the last code point", "\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},
         {"a lone lead byte before ASCII", "\xc3z", "\xc3z"},
         {"a lead byte before a control", "\xc3\x1b", "\xc3^["},
-        {"a C1 byte after a broken sequence", "\xe4\xb8\x9bz", "\xe4\xb8\x9bz"},
+        {"a character whose last byte is in 0x80 to 0x9F (U+4E1B)", "\xe4\xb8\x9bz", "\xe4\xb8\x9bz"},
         {"a lead byte cut short by a C1 byte", "\xe0\x9b", "\xe0M-^["},
         {"a surrogate is no character", "\xed\xa0\x80", "\xed\xa0M-^@"},
         {"a sequence cut short at the end", "\xed\x9b", "\xedM-^["},

@@ -10,6 +10,9 @@ namespace {
 
 constexpr wchar_t escape = L'\x1b';
 constexpr std::size_t longest_parameters = 32;
+// No key any terminal sends has a parameter above this; a larger one names no key, and reading
+// stops before its digits could overflow.
+constexpr unsigned largest_parameter = 1000;
 
 // A number among a sequence's parameters: the `index`th, separated by ';'; `otherwise` when it
 // is missing or empty.
@@ -29,7 +32,7 @@ unsigned parameter(std::wstring_view parameters, std::size_t index, unsigned oth
         }
         value = value * 10 + static_cast<unsigned>(c - L'0');
         any = true;
-        if (value > 1000) {
+        if (value > largest_parameter) {
             return 0;
         }
     }
@@ -53,9 +56,7 @@ std::wstring_view numbered_key(unsigned number) {
     }
 }
 
-// The key of a sequence ending in a letter. `modifiers` is xterm's parameter: 1 plus 1 for
-// Shift, 2 for Alt, 4 for Ctrl and 8 for Meta; `by_words` says whether Left and Right move
-// by words.
+// The key of a sequence ending in a letter; `by_words` says whether Left and Right move by words.
 std::wstring_view lettered_key(wchar_t final, bool by_words) {
     switch (final) {
     case L'A':
@@ -75,7 +76,13 @@ std::wstring_view lettered_key(wchar_t final, bool by_words) {
     }
 }
 
-bool moves_by_words(unsigned modifiers) { return modifiers > 1 && ((modifiers - 1) & 14U) != 0; }
+// xterm's modifier parameter: 1 plus 1 for Shift, 2 for Alt, 4 for Ctrl and 8 for Meta.
+constexpr unsigned alt_ctrl_or_meta = 2U | 4U | 8U;
+
+// Whether the modifiers make Left and Right move by words: any of them but Shift alone.
+bool moves_by_words(unsigned modifiers) {
+    return modifiers > 1 && ((modifiers - 1) & alt_ctrl_or_meta) != 0;
+}
 
 }  // namespace
 
