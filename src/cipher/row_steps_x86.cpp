@@ -79,6 +79,7 @@ __attribute__((target(QVX_AVX512_TARGET))) std::size_t take_avx512(RowState& sta
     std::uint64_t ones = state.ones;
     std::uint64_t blanks = state.blanks;
     std::uint8_t* next = state.next;
+    const bool lines = state.syntax == RowSyntax::line;
     std::size_t taken = 0;
     for (; size - taken >= 64; taken += 64) {
         const __m512i v = _mm512_loadu_si512(bytes + taken);
@@ -86,8 +87,7 @@ __attribute__((target(QVX_AVX512_TARGET))) std::size_t take_avx512(RowState& sta
         // A blank is the space or 0x09 to 0x0D: byte - 9 is at most 4, unsigned.
         const std::uint64_t b = _mm512_cmpeq_epi8_mask(v, space) |
                                 _mm512_cmple_epu8_mask(_mm512_sub_epi8(v, tab), four);
-        const std::uint64_t stray = state.syntax == RowSyntax::line
-                                        ? _mm512_cmpeq_epi8_mask(v, line_feed)
+        const std::uint64_t stray = lines ? _mm512_cmpeq_epi8_mask(v, line_feed)
                                         : ~(d | b | _mm512_cmpeq_epi8_mask(v, zero));
         if (stray != 0) {
             break;
