@@ -12,7 +12,11 @@ namespace qvx {
 namespace {
 
 constexpr std::string_view usage =
+#if defined(_WIN32)
+    "Usage: qvx [/? | -h | --help | --version]\n"
+#else
     "Usage: qvx [-h | --help | --version]\n"
+#endif
     "       qvx encrypt KEY [FILE]\n"
     "       qvx decrypt KEY [FILE]\n"
     "\n"
@@ -23,7 +27,11 @@ constexpr std::string_view usage =
     "  encrypt KEY [FILE]  write the binary digits of every byte's code, each followed by a\n"
     "                      space, then one line feed\n"
     "  decrypt KEY [FILE]  write the byte of every binary number, and nothing else\n"
+#if defined(_WIN32)
+    "  /?, -h, --help      print this help and exit\n"
+#else
     "  -h, --help          print this help and exit\n"
+#endif
     "  --version           print the version and exit\n"
     "  --                  end of the options; nothing may follow it\n"
     "\n"
@@ -36,7 +44,21 @@ constexpr std::string_view usage =
     "  qvx encrypt +3 notes.txt > notes.row\n"
     "  qvx decrypt +3 notes.row\n"
     "\n"
+#if defined(_WIN32)
+    "README.md, beside qvx.exe, tells the rest.\n";
+#else
     "The manual page tells the rest: man qvx\n";
+#endif
+
+// The help options: -h and --help, and on Windows /? as its own programs take it.
+bool is_help(std::string_view argument) {
+#if defined(_WIN32)
+    if (argument == "/?") {
+        return true;
+    }
+#endif
+    return argument == "--help" || argument == "-h";
+}
 
 int answer(ByteSink& sink, ByteSink& errors, std::string_view text) {
     if (const std::error_code error = write_all(sink, text); error) {
@@ -103,9 +125,6 @@ Request read_arguments(std::span<const char* const> arguments, ByteSink& output,
     if (options.empty()) {
         return {};
     }
-    const auto is_help = [](std::string_view argument) {
-        return argument == "--help" || argument == "-h";
-    };
     const auto unknown = std::find_if(options.begin(), options.end(), [&](auto argument) {
         return !is_help(argument) && std::string_view(argument) != "--version";
     });

@@ -47,6 +47,7 @@ int main(int argc, char* argv[]) {
         qvx::OneShot job = *request.one_shot;
         // As for the dialogue: a terminal is shown text it cannot act on.
         job.shows_controls = streams.output_is_terminal;
+        job.line_end = streams.output_line_end;
         const auto run = [&](qvx::ByteSource& input, qvx::ByteSink& screen) {
             return qvx::run_one_shot(job, input, screen, errors);
         };
@@ -65,7 +66,8 @@ int main(int argc, char* argv[]) {
     // Decided once, as `ls` does: a terminal is shown text it cannot act on; a pipe or a file
     // gets every byte as it is.
     const qvx::DialogueOptions options{.shows_controls = streams.output_is_terminal,
-                                       .value_memory = &qvx::huge_page_memory()};
+                                       .value_memory = &qvx::huge_page_memory(),
+                                       .line_end = streams.output_line_end};
     return run_on_standard_input(
         [&](qvx::ByteSource& input, qvx::ByteSink& screen) {
             return qvx::run_command_loop(input, screen, errors, options);

@@ -41,11 +41,18 @@ TEST(CommandLineTest, NoOptionsStartTheDialogue) {
     }
 }
 
-TEST(CommandLineTest, HelpTellsWhatTheProgramDoesAndWhereTheManualIs) {
+#if defined(_WIN32)
+// Windows has no manual pages; its programs take /? for their help.
+constexpr const char* where_the_rest_is = "README.md";
+#else
+constexpr const char* where_the_rest_is = "man qvx";
+#endif
+
+TEST(CommandLineTest, HelpTellsWhatTheProgramDoesAndWhereTheRestIs) {
     const Answer got = answer({"--help"});
     EXPECT_EQ(got.status, 0);
     EXPECT_EQ(got.output.rfind("Usage: qvx", 0), 0U) << got.output;
-    for (const char* part : {"'encrypt'", "'decrypt'", "'exit'", "--version", "man qvx",
+    for (const char* part : {"'encrypt'", "'decrypt'", "'exit'", "--version", where_the_rest_is,
                              "qvx encrypt KEY [FILE]", "qvx decrypt KEY [FILE]",
                              "qvx encrypt +3 notes.txt > notes.row", "qvx decrypt +3 notes.row"}) {
         EXPECT_NE(got.output.find(part), std::string::npos) << part;
@@ -57,6 +64,14 @@ TEST(CommandLineTest, HelpTellsWhatTheProgramDoesAndWhereTheManualIs) {
         EXPECT_EQ(also.status, 0) << same.front();
         EXPECT_EQ(also.output, got.output) << same.front();
     }
+    const Answer slash_question = answer({"/?"});
+#if defined(_WIN32)
+    EXPECT_EQ(slash_question.status, 0);
+    EXPECT_EQ(slash_question.output, got.output);
+#else
+    // A file name elsewhere, which the dialogue does not take.
+    EXPECT_EQ(slash_question.status, 2);
+#endif
 }
 
 TEST(CommandLineTest, VersionIsTheProjects) {

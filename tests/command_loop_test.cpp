@@ -60,6 +60,28 @@ TEST(CommandLoopTest, EndsWhenInputEnds) {
     }
 }
 
+TEST(CommandLoopTest, SkipsAByteOrderMarkOnlyAtTheVeryStart) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const Case cases[] = {
+        {"a mark before the first command", mark + "encrypt\n+ 0\nhi\nexit\n",
+         banner + key_prompt + text_prompt + "1101000 1101001 \n" + reminder + reminder + bye, 0},
+        {"a mark alone", mark, banner + bye, 0},
+        {"a mark and a line end", mark + "\r\nexit\r\n", banner + reminder + bye, 0},
+        {"a second mark is part of the first word", mark + mark + "exit\n",
+         banner + reminder + bye, 0},
+        {"EF BB without BF is a word", "\xEF\xBB" "exit\nexit\n",
+         banner + reminder + reminder + bye, 0},
+        {"a lone EF is a word", "\xEF exit\n", banner + reminder + reminder + bye, 0},
+        {"a mark inside a line is text", "encrypt\n+ 128\nA" + mark + "\nexit\n",
+         banner + key_prompt + text_prompt + "11000001 1101111 111011 111111 \n" + reminder +
+             reminder + bye,
+         0},
+    };
+    for (const Case& c : cases) {
+        expect_sessions(c);
+    }
+}
+
 // Each input is answered in full before the dialogue waits for more, even when the console
 // hands over one byte a read.
 TEST(CommandLoopTest, AnswersBeforeWaitingForMore) {

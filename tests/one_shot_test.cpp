@@ -261,6 +261,37 @@ TEST(OneShotTest, DecryptFindsAStrayByteAtEveryPlaceOfAWideStep) {
     }
 }
 
+TEST(OneShotTest, DecryptSkipsAByteOrderMarkAtTheVeryStartAndEncryptKeepsIt) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        std::string row;
+        std::string text;
+        int status;
+    } cases[] = {
+        {mark + "1101000 1101001", "hi", 0},
+        {mark, "", 0},
+        {mark + "\r\n1\r\n", "\x01", 0},
+        // Anywhere else, and any part of one, is a stray byte.
+        {"1 " + mark, "\x01", 1},
+        {mark + mark + "1", "", 1},
+        {"\xEF\xBB 1", "", 1},
+        {"\xEF", "", 1},
+    };
+    for (const auto& c : cases) {
+        for (const Feed feed : {Feed::whole, Feed::byte}) {
+            PieceSource source(c.row, feed);
+            const Session session =
+                run_one_shot_session(job_of(OneShotCommand::decrypt, {'+', 0}), source);
+            EXPECT_EQ(session.output, c.text) << c.row.size() << " bytes";
+            EXPECT_EQ(session.status, c.status) << c.row.size() << " bytes";
+            EXPECT_LE(session.reads_past_end, 1);
+        }
+    }
+    EXPECT_EQ(decrypt(mark + "\n1 1x").errors,
+              "qvx: -:2:4: 'x' is not a binary digit or a blank\n");
+    EXPECT_EQ(encrypt(mark, {'+', 128}).output, "1101111 111011 111111 \n");
+}
+
 TEST(OneShotTest, DecryptShowsControlsAtATerminal) {
     OneShot job = job_of(OneShotCommand::decrypt, {'+', 0});
     job.shows_controls = true;

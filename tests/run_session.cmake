@@ -3,6 +3,7 @@
 #   ARGUMENTS its arguments (optional), separated by |
 #   INPUT     the file fed to its standard input
 #   EXPECTED  the file its standard output must equal byte for byte (optional)
+#   EXPECTED_START  what its standard output must start with (optional)
 #   OUTPUT    where its standard output goes (default: a file beside the test's build folder)
 #   STATUS    the exit status it must return
 #   ERRORS    what its standard error must hold, exactly (optional; default: nothing)
@@ -31,6 +32,13 @@ if(NOT "${status}" STREQUAL "${STATUS}")
 endif()
 if(NOT "${errors}" STREQUAL "${ERRORS}")
   message(FATAL_ERROR "standard error was [${errors}], expected [${ERRORS}]")
+endif()
+if(DEFINED EXPECTED_START)
+  file(READ "${OUTPUT}" output)
+  string(FIND "${output}" "${EXPECTED_START}" at)
+  if(NOT at EQUAL 0)
+    message(FATAL_ERROR "output [${output}] does not start with [${EXPECTED_START}]")
+  endif()
 endif()
 if(DEFINED EXPECTED)
   set(compare compare_files)

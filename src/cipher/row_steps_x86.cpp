@@ -32,7 +32,7 @@ __attribute__((target("avx2"))) std::size_t take_avx2(RowState& state, const cha
                 ? _mm256_cmpeq_epi8(v, line_feed)
                 : _mm256_xor_si256(_mm256_or_si256(_mm256_or_si256(ones, blank),
                                                    _mm256_cmpeq_epi8(v, zero)),
-                                   _mm256_set1_epi8(-1));
+                                   _mm256_set1_epi32(-1));
         if (_mm256_movemask_epi8(stops) != 0) {
             break;
         }

@@ -9,6 +9,7 @@
 #include "dialogue/conversation.hpp"
 #include "dialogue/decrypt_command.hpp"
 #include "dialogue/encrypt_command.hpp"
+#include "io/byte_order_mark.hpp"
 #include "io/console_input.hpp"
 #include "io/console_output.hpp"
 
@@ -60,8 +61,10 @@ int finish(ConsoleInput& in, ConsoleOutput& out, ByteSink& errors, bool inside_c
 
 int run_command_loop(ByteSource& input, ByteSink& output, ByteSink& errors,
                      const DialogueOptions& options) {
-    ConsoleOutput out(output, options.buffer_size);
-    ConsoleInput in(input, out, options.buffer_size);
+    ConsoleOutput out(output, options.buffer_size, options.line_end);
+    // A file saved by a Windows editor may start with a byte order mark, which is no command.
+    ByteOrderMarkSkipper text(input);
+    ConsoleInput in(text, out, options.buffer_size);
     Conversation conversation{in, out, errors, options};
     for (const std::string_view line : banner) {
         write_line(out, line);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "io/block_memory.hpp"
 #include "io/byte_stream.hpp"
@@ -20,6 +21,9 @@ struct DialogueOptions {
     bool shows_controls = false;
     // Where decrypt keeps the values of a row until its key arrives; it must outlive the dialogue.
     BlockMemory* value_memory = &plain_block_memory();
+    // The dialogue's own line ends: after its lines, prompts and answers, never inside a
+    // decrypted text, which is written as it is.
+    std::string_view line_end = "\n";
 };
 
 struct Conversation {

@@ -6,9 +6,10 @@
 
 namespace qvx {
 
-ConsoleOutput::ConsoleOutput(ByteSink& sink, std::size_t capacity)
+ConsoleOutput::ConsoleOutput(ByteSink& sink, std::size_t capacity, std::string_view line_end)
     : sink_(sink),
       capacity_(std::max(capacity, min_capacity)),
+      line_end_(line_end),
       // Left uninitialised: every byte is written before it is handed on.
       buffer_(new char[capacity_]) {}
 
@@ -23,7 +24,7 @@ void ConsoleOutput::write(std::string_view text) {
 }
 
 void ConsoleOutput::write_line_end() {
-    write("\n");
+    write(line_end_);
     flush();
 }
 

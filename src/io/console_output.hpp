@@ -24,14 +24,17 @@ public:
     // Smaller buffers than min_capacity could not hold a whole encrypted byte.
     static constexpr std::size_t min_capacity = 64;
 
-    explicit ConsoleOutput(ByteSink& sink, std::size_t capacity = console_buffer_size);
+    // `line_end` is what write_line_end() writes: a line feed, or CR LF where the output keeps
+    // the line ends of Windows text; it must outlive the ConsoleOutput.
+    explicit ConsoleOutput(ByteSink& sink, std::size_t capacity = console_buffer_size,
+                           std::string_view line_end = "\n");
     ConsoleOutput(const ConsoleOutput&) = delete;
     ConsoleOutput& operator=(const ConsoleOutput&) = delete;
     ~ConsoleOutput() = default;
 
     void write(std::string_view text);
 
-    // A line end: a line feed, then everything is handed to the sink.
+    // A line end, then everything is handed to the sink.
     void write_line_end();
 
     // Hands all buffered bytes to the sink, so they reach the console now.
@@ -48,6 +51,7 @@ public:
 private:
     ByteSink& sink_;
     std::size_t capacity_;
+    std::string_view line_end_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     std::error_code error_;

@@ -7,6 +7,7 @@
 #include "cipher/code_writer.hpp"
 #include "cipher/number_row.hpp"
 #include "dialogue/notes.hpp"
+#include "io/byte_order_mark.hpp"
 #include "io/console_input.hpp"
 #include "io/visible_text.hpp"
 
@@ -57,8 +58,11 @@ std::string describe(char byte) {
 }  // namespace
 
 int run_one_shot(const OneShot& job, ByteSource& input, ByteSink& output, ByteSink& errors) {
-    ConsoleOutput out(output, job.buffer_size);
-    ConsoleInput in(input, out, job.buffer_size);
+    ConsoleOutput out(output, job.buffer_size, job.line_end);
+    // Every byte is text to encrypt, a byte order mark too; for decrypt it is no number.
+    ByteOrderMarkSkipper without_mark(input);
+    ByteSource& source = job.command == OneShotCommand::decrypt ? without_mark : input;
+    ConsoleInput in(source, out, job.buffer_size);
     std::string why;
     if (job.command == OneShotCommand::encrypt) {
         const std::size_t lost = encrypt_all(in, out, job.key);

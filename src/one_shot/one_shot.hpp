@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "cipher/shift_key.hpp"
 #include "io/byte_stream.hpp"
@@ -20,13 +21,17 @@ struct OneShot {
     // The output is a terminal: decrypted text shows its control characters visibly.
     bool shows_controls = false;
     std::size_t buffer_size = console_buffer_size;
+    // The line end after encrypt's row: a line feed, or CR LF where the output keeps the line
+    // ends of Windows text. Decrypt adds none.
+    std::string_view line_end = "\n";
 };
 
 // Runs `job` from `input` (opened from job.input) to `output`, and returns the exit status.
 // Encrypt writes the binary digits of every byte's code, each followed by a space, then one line
-// feed; a note on `errors` says how many bytes will not come back, if any. Decrypt writes the
+// end; a note on `errors` says how many bytes will not come back, if any. Decrypt writes the
 // byte of every number and nothing else, and stops at the first byte that is neither a digit nor
-// a blank, naming its place as "qvx: NAME:LINE:COLUMN: ..." (NAME is job.input). 0 when all
+// a blank, naming its place as "qvx: NAME:LINE:COLUMN: ..." (NAME is job.input); a byte order
+// mark that starts its input is dropped, as the dialogue drops one. 0 when all
 // went well; 1 after such a byte, or when the input could not be read or the output written,
 // with one line on `errors` saying which. Memory stays the same whatever the input's length.
 int run_one_shot(const OneShot& job, ByteSource& input, ByteSink& output, ByteSink& errors);

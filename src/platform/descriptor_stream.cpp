@@ -102,6 +102,12 @@ StandardStreams open_standard_streams() {
     streams.output = sink(1);
     streams.errors = sink(2);
     streams.output_is_terminal = is_console(1);
+    if (!streams.output_is_terminal) {
+        // Decrypted text reaches a file or a pipe byte for byte; the program's own lines keep
+        // the line ends of Windows text.
+        _setmode(1, _O_BINARY);
+        streams.output_line_end = "\r\n";
+    }
 #else
     streams.input = std::make_unique<DescriptorSource>(0);
     streams.output = std::make_unique<DescriptorSink>(1);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "io/byte_stream.hpp"
@@ -23,7 +24,8 @@ private:
 };
 
 // Writes a descriptor of the C runtime (1 for standard output, 2 for standard error), as much
-// as one write takes; on Windows a line feed written becomes CR LF.
+// as one write takes. On Windows, standard output is written in binary mode, as every byte it is
+// given, and standard error in text mode, where a line feed becomes CR LF.
 class DescriptorSink final : public ByteSink {
 public:
     explicit DescriptorSink(int descriptor) : descriptor_(descriptor) {}
@@ -37,13 +39,14 @@ private:
 // The process's standard input, output and error as the system has them: descriptors, and on
 // Windows a console where one is attached, read and written as characters so that it speaks
 // UTF-8 as every other system does. A Windows input that is no console is read as bytes (a
-// Ctrl-Z byte is a byte; the readers take CR LF as a line end), and outputs that are none keep
-// CR LF line ends.
+// Ctrl-Z byte is a byte; the readers take CR LF as a line end); an output that is none gets its
+// bytes exactly, and the program's own line ends there are CR LF (`output_line_end`).
 struct StandardStreams {
     std::unique_ptr<ByteSource> input;
     std::unique_ptr<ByteSink> output;
     std::unique_ptr<ByteSink> errors;
     bool output_is_terminal = false;  // a terminal, or on Windows a console
+    std::string_view output_line_end = "\n";
 };
 
 StandardStreams open_standard_streams();
