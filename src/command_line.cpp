@@ -103,8 +103,7 @@ Request read_one_shot(OneShotCommand command, std::span<const char* const> argum
 
 }  // namespace
 
-Request read_arguments(std::span<const char* const> arguments, ByteSink& output,
-                       ByteSink& errors) {
+Request read_arguments(std::span<const char* const> arguments, ByteSink& output, ByteSink& errors) {
     if (!arguments.empty()) {
         const std::string_view first = arguments.front();
         if (first == "encrypt") {

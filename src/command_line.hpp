@@ -21,7 +21,6 @@ struct Request {
 // --version print to `output`, `--` ends the options and nothing may follow it, and anything
 // else is refused. Refusals go to `errors` with status 2; an answer that cannot be written gives
 // status 1. Reads no input.
-Request read_arguments(std::span<const char* const> arguments, ByteSink& output,
-                       ByteSink& errors);
+Request read_arguments(std::span<const char* const> arguments, ByteSink& output, ByteSink& errors);
 
 }  // namespace qvx

@@ -22,8 +22,7 @@ namespace {
 using Job = std::function<int(qvx::ByteSource& input, qvx::ByteSink& output)>;
 
 // Runs `job` on standard input, through the terminal's line editor where there is one.
-int run_on_standard_input(const Job& job, qvx::ByteSource& input,
-                          qvx::ByteSink& output) {
+int run_on_standard_input(const Job& job, qvx::ByteSource& input, qvx::ByteSink& output) {
 #if defined(QVX_LINE_EDITING)
     if (const std::optional<int> status = qvx::run_at_terminal(output, job)) {
         return *status;

@@ -10,22 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "cipher/binary_digits.hpp"
+#include "binary_digits_reference.hpp"
 
 namespace qvx {
 namespace {
 
-// The row of `text` as the codec writes each code alone.
-std::string plain_row(const ShiftKey& key, std::string_view text) {
-    std::string row;
-    for (const char byte : text) {
-        std::array<char, max_binary_digits> digits{};
-        row.append(digits.data(), to_binary_digits(code_of(static_cast<unsigned char>(byte), key),
-                                                   digits.data()));
-        row += ' ';
-    }
-    return row;
-}
+using testing::plain_row;
 
 // The row that `writer` writes for `text`, given `room_size` bytes of room at a time.
 std::string written_row(const CodeWriter& writer, std::string_view text, std::size_t room_size) {
@@ -71,10 +61,20 @@ TEST(CodeWriterTest, EveryStepWritesEveryCodeAsTheCodecDoes) {
     std::uniform_int_distribution<int> any_byte(0, 255);
     // Keys whose codes all have 7 digits or fewer, some that mix short and long codes, and the
     // edges of the range, where codes have up to 32 digits.
-    const ShiftKey keys[] = {{'+', 0},   {'+', 3},         {'-', 5},           {'+', 100},
-                             {'-', -20}, {'+', -3},        {'-', 127},         {'+', 127},
-                             {'-', -128}, {'+', 1000},     {'+', 2147483647},  {'-', -2147483647 - 1},
-                             {'+', -2147483647 - 1}, {'-', 2147483647}};
+    const ShiftKey keys[] = {{'+', 0},
+                             {'+', 3},
+                             {'-', 5},
+                             {'+', 100},
+                             {'-', -20},
+                             {'+', -3},
+                             {'-', 127},
+                             {'+', 127},
+                             {'-', -128},
+                             {'+', 1000},
+                             {'+', 2147483647},
+                             {'-', -2147483647 - 1},
+                             {'+', -2147483647 - 1},
+                             {'-', 2147483647}};
     for (const ShiftKey& key : keys) {
         // Texts of every byte value, and texts of the bytes whose codes have at most 7 digits,
         // which a wide step takes whole.
@@ -95,14 +95,14 @@ TEST(CodeWriterTest, EveryStepWritesEveryCodeAsTheCodecDoes) {
                     text += only_short ? short_bytes[pick(random)]
                                        : static_cast<char>(any_byte(random));
                 }
-                const std::string expected = plain_row(key, text);
+                const std::string expected = plain_row(text, key);
                 for (const Step step : code_steps()) {
                     const CodeWriter writer(key, step);
                     for (const std::size_t room : {CodeWriter::min_room, std::size_t{1024},
                                                    std::size_t{1500}, std::size_t{1} << 16U}) {
                         ASSERT_EQ(written_row(writer, text, room), expected)
-                            << name_of(step) << ", key " << key.sign << key.amount << ", "
-                            << size << " bytes, room " << room;
+                            << name_of(step) << ", key " << key.sign << key.amount << ", " << size
+                            << " bytes, room " << room;
                     }
                 }
             }
@@ -119,16 +119,16 @@ TEST(CodeWriterTest, CountsTheBytesWhoseCodesAreBelowZero) {
     const struct {
         ShiftKey key;
         std::size_t lost;
-    } cases[] = {{{'+', 0}, 128},   {{'+', 3}, 125},     {{'+', 128}, 0},
-                 {{'+', 127}, 1},   {{'-', 0}, 128},     {{'-', 5}, 133},
-                 {{'-', -128}, 0},  {{'-', 2147483647}, 256}, {{'+', -2147483647 - 1}, 256}};
+    } cases[] = {{{'+', 0}, 128},  {{'+', 3}, 125},          {{'+', 128}, 0},
+                 {{'+', 127}, 1},  {{'-', 0}, 128},          {{'-', 5}, 133},
+                 {{'-', -128}, 0}, {{'-', 2147483647}, 256}, {{'+', -2147483647 - 1}, 256}};
     for (const auto& c : cases) {
         const CodeWriter writer(c.key);
         EXPECT_EQ(writer.count_lost(every_byte), c.lost) << c.key.sign << c.key.amount;
         // Many more than a byte-wide count holds.
-        EXPECT_EQ(writer.count_lost(std::string(1000, '\x80')), c.key.sign == '+'
-                                                                    ? (c.key.amount < 128 ? 1000U : 0U)
-                                                                    : (c.key.amount > -128 ? 1000U : 0U))
+        EXPECT_EQ(writer.count_lost(std::string(1000, '\x80')),
+                  c.key.sign == '+' ? (c.key.amount < 128 ? 1000U : 0U)
+                                    : (c.key.amount > -128 ? 1000U : 0U))
             << c.key.sign << c.key.amount;
     }
 }

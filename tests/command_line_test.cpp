@@ -156,10 +156,12 @@ TEST(CommandLineTest, RefusesAOneShotCommandWithoutAKeyOrWithMore) {
     } cases[] = {
         {{"encrypt"}, "'encrypt' needs a key, such as +3"},
         {{"decrypt"}, "'decrypt' needs a key, such as +3"},
-        {{"decrypt", "x3"}, "invalid key 'x3': a key is '+' or '-' and a whole number from "
-                            "-2147483648 to 2147483647"},
-        {{"encrypt", "+3x", "notes.txt"}, "invalid key '+3x': a key is '+' or '-' and a whole "
-                                          "number from -2147483648 to 2147483647"},
+        {{"decrypt", "x3"},
+         "invalid key 'x3': a key is '+' or '-' and a whole number from "
+         "-2147483648 to 2147483647"},
+        {{"encrypt", "+3x", "notes.txt"},
+         "invalid key '+3x': a key is '+' or '-' and a whole "
+         "number from -2147483648 to 2147483647"},
         {{"encrypt", "+3", "a", "b"}, "extra operand 'b'"},
     };
     for (const auto& c : cases) {

@@ -40,10 +40,28 @@ TEST(KeyArgumentTest, AcceptsASignBlanksAndAWholeNumber) {
 }
 
 TEST(KeyArgumentTest, RefusesEveryOtherForm) {
-    for (const char* argument :
-         {"", "+", "-", "3", "x3", "*3", " +3", "+3 ", "+3x", "+ ", "+--3", "++-3", "+ - 3",
-          "+3.0", "+0x10", "+1e3", "+2147483649", "- -2147483649", "-99999999999999999999",
-          "+\n3", "--", "-2147483648x"}) {
+    for (const char* argument : {"",
+                                 "+",
+                                 "-",
+                                 "3",
+                                 "x3",
+                                 "*3",
+                                 " +3",
+                                 "+3 ",
+                                 "+3x",
+                                 "+ ",
+                                 "+--3",
+                                 "++-3",
+                                 "+ - 3",
+                                 "+3.0",
+                                 "+0x10",
+                                 "+1e3",
+                                 "+2147483649",
+                                 "- -2147483649",
+                                 "-99999999999999999999",
+                                 "+\n3",
+                                 "--",
+                                 "-2147483648x"}) {
         EXPECT_FALSE(parse_key_argument(argument).has_value()) << '"' << argument << '"';
     }
 }

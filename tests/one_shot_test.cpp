@@ -56,17 +56,16 @@ TEST(OneShotTest, EncryptWritesTheDialoguesRowForEveryByteAndKey) {
     // The dialogue reads one line, so its text is every byte but the line feed.
     std::string text = every_byte();
     text.erase(text.find('\n'), 1);
-    for (const ShiftKey key : {ShiftKey{'+', 0}, ShiftKey{'+', 3}, ShiftKey{'-', 7},
-                               ShiftKey{'+', 128}, ShiftKey{'-', -128}, ShiftKey{'+', 2147483647},
-                               ShiftKey{'-', 2147483647}, ShiftKey{'+', -2147483647 - 1},
-                               ShiftKey{'-', -2147483647 - 1}}) {
+    for (const ShiftKey key :
+         {ShiftKey{'+', 0}, ShiftKey{'+', 3}, ShiftKey{'-', 7}, ShiftKey{'+', 128},
+          ShiftKey{'-', -128}, ShiftKey{'+', 2147483647}, ShiftKey{'-', 2147483647},
+          ShiftKey{'+', -2147483647 - 1}, ShiftKey{'-', -2147483647 - 1}}) {
         const std::string typed_key = std::string(1, key.sign) + " " + std::to_string(key.amount);
         const Session dialogue = run_session("encrypt\n" + typed_key + "\n" + text + "\nexit\n");
         const std::string before = banner + key_prompt + text_prompt;
         ASSERT_EQ(dialogue.output.rfind(before, 0), 0U) << typed_key;
-        const std::string row =
-            dialogue.output.substr(before.size(), dialogue.output.find('\n', before.size()) + 1 -
-                                                      before.size());
+        const std::string row = dialogue.output.substr(
+            before.size(), dialogue.output.find('\n', before.size()) + 1 - before.size());
         const Session one_shot = encrypt(text, key);
         EXPECT_EQ(one_shot.output, row) << typed_key;
         EXPECT_EQ(one_shot.errors, dialogue.errors) << typed_key;
@@ -135,8 +134,8 @@ TEST(OneShotTest, DecryptWritesWhatTheDialoguesDecryptWrites) {
         }
         row += n % 7 == 0 ? "\t " : " ";
     }
-    for (const ShiftKey key : {ShiftKey{'+', 0}, ShiftKey{'-', 3}, ShiftKey{'+', -77},
-                               ShiftKey{'-', 2147483647}}) {
+    for (const ShiftKey key :
+         {ShiftKey{'+', 0}, ShiftKey{'-', 3}, ShiftKey{'+', -77}, ShiftKey{'-', 2147483647}}) {
         const std::string typed_key = std::string(1, key.sign) + " " + std::to_string(key.amount);
         const Session dialogue = run_session("decrypt\n" + row + "\n" + typed_key + "\n");
         const std::string before = banner + numbers_prompt + decrypt_key_prompt;
@@ -245,8 +244,8 @@ TEST(OneShotTest, DecryptFindsAStrayByteAtEveryPlaceOfAWideStep) {
         std::string bad = row;
         bad[at] = '7';
         const Session session = decrypt(bad);
-        EXPECT_EQ(session.errors, "qvx: -:1:" + std::to_string(at + 1) +
-                                      ": '7' is not a binary digit or a blank\n")
+        EXPECT_EQ(session.errors,
+                  "qvx: -:1:" + std::to_string(at + 1) + ": '7' is not a binary digit or a blank\n")
             << at;
         // The numbers that end before the stray byte, and not the one it cuts short.
         std::string_view before = std::string_view(bad).substr(0, at);
@@ -254,7 +253,8 @@ TEST(OneShotTest, DecryptFindsAStrayByteAtEveryPlaceOfAWideStep) {
         std::string text;
         for (std::size_t start = 0; start < before.size();) {
             const std::size_t end = before.find(' ', start);
-            text += static_cast<char>(from_binary_digits(before.substr(start, end - start)) & 0xFFU);
+            text +=
+                static_cast<char>(from_binary_digits(before.substr(start, end - start)) & 0xFFU);
             start = before.find_first_not_of(' ', end);
         }
         EXPECT_EQ(session.output, text) << at;
@@ -302,7 +302,8 @@ TEST(OneShotTest, DecryptShowsControlsAtATerminal) {
 TEST(OneShotTest, ReportsInputThatCannotBeRead) {
     for (const OneShotCommand command : {OneShotCommand::encrypt, OneShotCommand::decrypt}) {
         OneShot job = job_of(command, {'+', 0});
-        PieceSource source(std::string("1 1 "), Feed::whole, std::make_error_code(std::errc::io_error));
+        PieceSource source(std::string("1 1 "), Feed::whole,
+                           std::make_error_code(std::errc::io_error));
         const Session session = run_one_shot_session(job, source);
         EXPECT_EQ(session.status, 1);
         EXPECT_EQ(session.errors, "qvx: cannot read standard input: " +

@@ -57,10 +57,9 @@ CodeWriter::Written CodeWriter::write(std::string_view text, std::span<char> roo
     }
     Written done;
     if (wide_ != nullptr && room.size() >= wide_room) {
-        const CodeStep step =
-            wide_(small_, text.data(),
-                  std::min(text.size(), (room.size() - code_spill) / wide_bytes_per_byte),
-                  room.data());
+        const CodeStep step = wide_(
+            small_, text.data(),
+            std::min(text.size(), (room.size() - code_spill) / wide_bytes_per_byte), room.data());
         done = {step.taken, step.written};
         // The table writes the step that the pass left, and the pass goes on at the next call.
         text = text.substr(step.taken, wide_step_bytes);
@@ -76,12 +75,12 @@ std::size_t CodeWriter::count_lost(std::string_view text) const noexcept {
     constexpr std::size_t run_length = 255;
     while (!text.empty()) {
         const std::string_view run = text.substr(0, run_length);
-        below += std::accumulate(run.begin(), run.end(), std::uint8_t{0},
-                                 [lowest_kept = lowest_kept_](std::uint8_t count, char c) {
-                                     return static_cast<std::uint8_t>(
-                                         count +
-                                         (static_cast<signed char>(c) < lowest_kept ? 1 : 0));
-                                 });
+        below +=
+            std::accumulate(run.begin(), run.end(), std::uint8_t{0},
+                            [lowest_kept = lowest_kept_](std::uint8_t count, char c) {
+                                return static_cast<std::uint8_t>(
+                                    count + (static_cast<signed char>(c) < lowest_kept ? 1 : 0));
+                            });
         text.remove_prefix(run.size());
     }
     return below;

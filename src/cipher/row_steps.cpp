@@ -82,8 +82,9 @@ ByteMasks classify_16(const char* bytes) {
     const auto bits = [](__m128i lanes) {
         return static_cast<std::uint32_t>(_mm_movemask_epi8(lanes));
     };
-    return {bits(_mm_cmpeq_epi8(v, _mm_set1_epi8('1'))), bits(_mm_cmpeq_epi8(v, _mm_set1_epi8('0'))),
-            bits(blank), bits(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')))};
+    return {bits(_mm_cmpeq_epi8(v, _mm_set1_epi8('1'))),
+            bits(_mm_cmpeq_epi8(v, _mm_set1_epi8('0'))), bits(blank),
+            bits(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')))};
 }
 
 #else

@@ -27,12 +27,11 @@ __attribute__((target("avx2"))) std::size_t take_avx2(RowState& state, const cha
             _mm256_and_si256(_mm256_cmpgt_epi8(v, before_tab), _mm256_cmpgt_epi8(after_cr, v));
         const __m256i blank = _mm256_or_si256(tab_to_cr, _mm256_cmpeq_epi8(v, space));
         const __m256i ones = _mm256_cmpeq_epi8(v, one);
-        const __m256i stops =
-            state.syntax == RowSyntax::line
-                ? _mm256_cmpeq_epi8(v, line_feed)
-                : _mm256_xor_si256(_mm256_or_si256(_mm256_or_si256(ones, blank),
-                                                   _mm256_cmpeq_epi8(v, zero)),
-                                   _mm256_set1_epi32(-1));
+        const __m256i stops = state.syntax == RowSyntax::line
+                                  ? _mm256_cmpeq_epi8(v, line_feed)
+                                  : _mm256_xor_si256(_mm256_or_si256(_mm256_or_si256(ones, blank),
+                                                                     _mm256_cmpeq_epi8(v, zero)),
+                                                     _mm256_set1_epi32(-1));
         if (_mm256_movemask_epi8(stops) != 0) {
             break;
         }
@@ -88,7 +87,7 @@ __attribute__((target(QVX_AVX512_TARGET))) std::size_t take_avx512(RowState& sta
         const std::uint64_t b = _mm512_cmpeq_epi8_mask(v, space) |
                                 _mm512_cmple_epu8_mask(_mm512_sub_epi8(v, tab), four);
         const std::uint64_t stray = lines ? _mm512_cmpeq_epi8_mask(v, line_feed)
-                                        : ~(d | b | _mm512_cmpeq_epi8_mask(v, zero));
+                                          : ~(d | b | _mm512_cmpeq_epi8_mask(v, zero));
         if (stray != 0) {
             break;
         }

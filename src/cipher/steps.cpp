@@ -88,7 +88,7 @@ bool runs_here(Kernel kernel, Step step) noexcept {
 
 Step fastest_step(Kernel kernel) noexcept {
     const auto widest = std::find_if(std::rbegin(all_steps), std::rend(all_steps),
-                                      [kernel](Step step) { return runs_here(kernel, step); });
+                                     [kernel](Step step) { return runs_here(kernel, step); });
     return widest != std::rend(all_steps) ? *widest : Step::byte;
 }
 

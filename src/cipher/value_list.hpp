@@ -14,7 +14,8 @@ namespace qvx {
 // into blocks that are never moved, so the list never needs room for twice its size as a single
 // growing array would. The first block holds first_block_size values, so a short row costs
 // little; each next one is twice as large, up to max_block_size, so a long row costs few
-// allocations. A largest block and its spill fill 2 MiB, the size of a huge page. `memory` must outlive the list.
+// allocations. A largest block and its spill fill 2 MiB, the size of a huge page. `memory` must
+// outlive the list.
 class ValueList {
 public:
     // Bytes past the room asked for that a wide step may write, and that no value takes.

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "cipher/number_row.hpp"
-#include "cipher/value_list.hpp"
 #include "cipher/shift_key.hpp"
+#include "cipher/value_list.hpp"
 #include "dialogue/key_entry.hpp"
 #include "io/visible_text.hpp"
 

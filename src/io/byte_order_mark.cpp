@@ -15,8 +15,7 @@ constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 void ByteOrderMarkSkipper::decide() {
     decided_ = true;
     while (held_size_ < held_.size()) {
-        const Transfer got =
-            source_.read(held_.data() + held_size_, held_.size() - held_size_);
+        const Transfer got = source_.read(held_.data() + held_size_, held_.size() - held_size_);
         if (got.count == 0) {
             ended_ = true;
             ending_ = got;

@@ -17,8 +17,8 @@ std::optional<ShiftKey> parse_key_argument(std::string_view argument) noexcept {
     if (!argument.empty() && (argument.front() == '-' || argument.front() == '+')) {
         argument.remove_prefix(1);
     }
-    if (argument.empty() ||
-        !std::all_of(argument.begin(), argument.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (argument.empty() || !std::all_of(argument.begin(), argument.end(),
+                                         [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
     std::uint64_t magnitude = 0;

@@ -16,8 +16,8 @@ enum class OneShotCommand { encrypt, decrypt };
 
 struct OneShot {
     OneShotCommand command = OneShotCommand::encrypt;
-    ShiftKey key;              // its sign is '+' or '-'
-    std::string input = "-";   // a file's name, or "-" for standard input
+    ShiftKey key;             // its sign is '+' or '-'
+    std::string input = "-";  // a file's name, or "-" for standard input
     // The output is a terminal: decrypted text shows its control characters visibly.
     bool shows_controls = false;
     std::size_t buffer_size = console_buffer_size;

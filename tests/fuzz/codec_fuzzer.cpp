@@ -16,9 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* end = qvx::to_binary_digits(code, digits.data());
     const std::string_view written(digits.data(), static_cast<std::size_t>(end - digits.data()));
     const bool sound =
-        code < 1 ? written == "0"
-                 : written.front() == '1' && written.find_first_not_of("01") == written.npos &&
-                       qvx::testing::from_binary_digits(written) == static_cast<std::uint32_t>(code);
+        code < 1
+            ? written == "0"
+            : written.front() == '1' && written.find_first_not_of("01") == written.npos &&
+                  qvx::testing::from_binary_digits(written) == static_cast<std::uint32_t>(code);
     if (!sound) {
         std::abort();
     }

@@ -1,10 +1,15 @@
-// Typed binary digits read back one at a time: the plain rule that every faster reader of rows
-// is checked against.
+// The plain rules that every faster reader and writer of rows is checked against: typed binary
+// digits read back one at a time, and a text's row written one code at a time.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <numeric>
+#include <string>
 #include <string_view>
+
+#include "cipher/binary_digits.hpp"
+#include "cipher/shift_key.hpp"
 
 namespace qvx::testing {
 
@@ -17,6 +22,18 @@ constexpr std::uint32_t from_binary_digits(std::string_view digits,
     return std::accumulate(
         digits.begin(), digits.end(), earlier,
         [](std::uint32_t value, char digit) { return (value << 1U) | (digit == '1' ? 1U : 0U); });
+}
+
+// The row of `text` under `key`: the binary digits of every byte's code and a space.
+inline std::string plain_row(std::string_view text, const ShiftKey& key) {
+    std::string row;
+    for (const char byte : text) {
+        std::array<char, max_binary_digits> digits{};
+        row.append(digits.data(),
+                   to_binary_digits(code_of(static_cast<unsigned char>(byte), key), digits.data()));
+        row += ' ';
+    }
+    return row;
 }
 
 }  // namespace qvx::testing

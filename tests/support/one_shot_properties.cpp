@@ -6,25 +6,12 @@
 #include <cstring>
 
 #include "binary_digits_reference.hpp"
-#include "cipher/binary_digits.hpp"
 #include "cipher/row_state.hpp"
 #include "session.hpp"
 
 namespace qvx::testing {
 
 namespace {
-
-// The row of `text` as the codec writes each code alone.
-std::string plain_row(std::string_view text, const ShiftKey& key) {
-    std::string row;
-    for (const char byte : text) {
-        std::array<char, max_binary_digits> digits{};
-        row.append(digits.data(), to_binary_digits(code_of(static_cast<unsigned char>(byte), key),
-                                                   digits.data()));
-        row += ' ';
-    }
-    return row + "\n";
-}
 
 // The text of `row` read one byte at a time, up to a stray byte; `stray` gets its place as
 // "LINE:COLUMN", or stays empty.
@@ -89,7 +76,7 @@ std::string one_shot_fault(std::string_view case_bytes) {
         return "read again after the end of input";
     }
     if (job.command == OneShotCommand::encrypt) {
-        if (whole.status != 0 || whole.output != plain_row(input, job.key)) {
+        if (whole.status != 0 || whole.output != plain_row(input, job.key) + "\n") {
             return "encrypt did not write the plain row";
         }
         if (whole.errors.empty()) {
