@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <iostream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -35,11 +37,8 @@ std::string written_row(const CodeWriter& writer, std::string_view text, std::si
 
 std::vector<Step> code_steps() {
     std::vector<Step> steps;
-    for (const Step step : all_steps) {
-        if (runs_here(Kernel::code_writer, step)) {
-            steps.push_back(step);
-        }
-    }
+    std::copy_if(std::begin(all_steps), std::end(all_steps), std::back_inserter(steps),
+                 [](Step step) { return runs_here(Kernel::code_writer, step); });
     return steps;
 }
 

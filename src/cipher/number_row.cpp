@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <string_view>
 
 namespace qvx {
@@ -17,12 +18,12 @@ using row::RowState;
 // that stops the row; returns how many it took before that byte, or all of them.
 std::size_t take_bytes(RowState& state, std::string_view at_hand,
                        const std::array<RowPass, 3>& passes) {
-    std::size_t taken = 0;
-    for (const RowPass pass : passes) {
-        if (pass != nullptr) {
-            taken += pass(state, at_hand.data() + taken, at_hand.size() - taken);
-        }
-    }
+    std::size_t taken = std::accumulate(
+        passes.begin(), passes.end(), std::size_t{0}, [&](std::size_t done, RowPass pass) {
+            return pass == nullptr
+                       ? done
+                       : done + pass(state, at_hand.data() + done, at_hand.size() - done);
+        });
     for (; taken < at_hand.size(); ++taken) {
         const char byte = at_hand[taken];
         if (row::stops_row(state.syntax, byte)) {

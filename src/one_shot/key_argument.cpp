@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 
 namespace qvx {
 
@@ -11,20 +12,18 @@ std::optional<ShiftKey> parse_key_argument(std::string_view argument) noexcept {
         return std::nullopt;
     }
     const char sign = argument.front();
-    argument.remove_prefix(1);
-    argument.remove_prefix(std::min(argument.find_first_not_of(" \t"), argument.size()));
-    const bool negative = !argument.empty() && argument.front() == '-';
-    if (!argument.empty() && (argument.front() == '-' || argument.front() == '+')) {
-        argument.remove_prefix(1);
+    std::string_view number = argument.substr(1);
+    number.remove_prefix(std::min(number.find_first_not_of(" \t"), number.size()));
+    const bool negative = number.starts_with('-');
+    if (negative || number.starts_with('+')) {
+        number.remove_prefix(1);
     }
-    if (argument.empty() || !std::all_of(argument.begin(), argument.end(),
-                                         [](char c) { return c >= '0' && c <= '9'; })) {
+    if (number.empty() ||
+        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
-    std::uint64_t magnitude = 0;
-    for (const char digit : argument) {
-        magnitude = add_amount_digit(magnitude, digit);
-    }
+    const std::uint64_t magnitude =
+        std::accumulate(number.begin(), number.end(), std::uint64_t{0}, add_amount_digit);
     if (const std::optional<std::int32_t> amount = amount_of(negative, magnitude)) {
         return ShiftKey{sign, *amount};
     }

@@ -61,8 +61,9 @@ int run_one_shot(const OneShot& job, ByteSource& input, ByteSink& output, ByteSi
     ConsoleOutput out(output, job.buffer_size, job.line_end);
     // Every byte is text to encrypt, a byte order mark too; for decrypt it is no number.
     ByteOrderMarkSkipper without_mark(input);
-    ByteSource& source = job.command == OneShotCommand::decrypt ? without_mark : input;
-    ConsoleInput in(source, out, job.buffer_size);
+    ByteSource* const source =
+        job.command == OneShotCommand::decrypt ? static_cast<ByteSource*>(&without_mark) : &input;
+    ConsoleInput in(*source, out, job.buffer_size);
     std::string why;
     if (job.command == OneShotCommand::encrypt) {
         const std::size_t lost = encrypt_all(in, out, job.key);

@@ -94,7 +94,7 @@ std::string one_shot_fault(std::string_view case_bytes) {
         return "decrypt did not write the plain text";
     }
     if (stray.empty() ? whole.status != 0 || !whole.errors.empty()
-                      : whole.status != 1 || whole.errors.find("qvx: -:" + stray + ": ") != 0) {
+                      : whole.status != 1 || !whole.errors.starts_with("qvx: -:" + stray + ": ")) {
         return "decrypt did not report its stray byte, or reported one it does not have";
     }
     return {};
