@@ -31,7 +31,7 @@ public:
 
     // Writes the code texts of as many first bytes of `text` as `room` holds, and may overwrite
     // the rest of `room`. Takes at least one byte when `text` has one and room.size() >= min_room.
-    Written write(std::string_view text, std::span<char> room) const;
+    [[nodiscard]] Written write(std::string_view text, std::span<char> room) const;
 
     // How many bytes of `text` have codes below 0: the row holds them as 0, and they do not come
     // back.
@@ -41,7 +41,7 @@ public:
 
 private:
     template <std::size_t copied>
-    Written copy_codes(std::string_view text, std::span<char> room) const;
+    [[nodiscard]] Written copy_codes(std::string_view text, std::span<char> room) const;
 
     ShiftKey key_;
     CodeTable table_;
