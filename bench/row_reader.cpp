@@ -1,5 +1,6 @@
 // Micro-benchmark of the row reader alone: bytes of typed binary numbers read per second, for
-// each step the build has, on rows of short, eight-digit and long numbers.
+// each step the build has, on rows of short, eight-digit and long numbers, and as the stream
+// that a one-shot decrypt reads.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,7 +34,7 @@ std::string make_row(int min_digits, int max_digits) {
 
 void read_row(benchmark::State& state, int min_digits, int max_digits) {
     const auto step = static_cast<qvx::Step>(state.range(0));
-    if (!qvx::runs_here(Kernel::row_reader, step)) {
+    if (!qvx::runs_here(qvx::Kernel::row_reader, step)) {
         state.SkipWithError("this build or processor has no such step");
         return;
     }
@@ -51,6 +52,30 @@ void read_row(benchmark::State& state, int min_digits, int max_digits) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(row.size()));
 }
 
+// The same rows as a one-shot decrypt reads them: a stream shifted as it is read.
+void read_stream(benchmark::State& state, int min_digits, int max_digits) {
+    const auto step = static_cast<qvx::Step>(state.range(0));
+    if (!qvx::runs_here(qvx::Kernel::row_reader, step)) {
+        state.SkipWithError("this build or processor has no such step");
+        return;
+    }
+    const std::string row = make_row(min_digits, max_digits);
+    qvx::testing::PieceSource source(row);
+    for (auto _ : state) {
+        source.restart();
+        qvx::testing::StringSink screen;
+        qvx::ConsoleOutput out(screen);
+        qvx::ConsoleInput in(source, out);
+        qvx::NumberStream numbers(in, 3, step);
+        std::size_t bytes = 0;
+        while (!numbers.ended()) {
+            bytes += numbers.next().size();
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(row.size()));
+}
+
 void steps(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgName("step")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 }
@@ -61,5 +86,6 @@ void steps(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK_CAPTURE(read_row, short_numbers, 1, 3)->Apply(steps);
 BENCHMARK_CAPTURE(read_row, eight_digits, 8, 8)->Apply(steps);
 BENCHMARK_CAPTURE(read_row, long_numbers, 30, 60)->Apply(steps);
+BENCHMARK_CAPTURE(read_stream, eight_digits, 8, 8)->Apply(steps);
 
 BENCHMARK_MAIN();
