@@ -50,6 +50,8 @@ struct Start {
     std::string output_file{};        // standard output goes there instead of the terminal
     std::string errors_file{};        // standard error likewise
     bool output_through_cat = false;  // standard output is a pipe to cat, which writes the terminal
+    // Standard output is a pipe to `head -c 300`, which writes the terminal and then goes.
+    bool output_through_head = false;
     bool ignore_hangup = false;       // as under nohup
     // A parent of its own, as a shell with job control: qvx runs in a process group of its own
     // in the foreground. When qvx stops, the parent writes "[stopped: modes as before]" (or
@@ -150,7 +152,7 @@ protected:
                 dup2(open(how.errors_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
                      STDERR_FILENO);
             }
-            if (how.output_through_cat) {
+            if (how.output_through_cat || how.output_through_head) {
                 int to_cat[2] = {-1, -1};
                 if (pipe(to_cat) != 0) {
                     _exit(127);
@@ -159,6 +161,9 @@ protected:
                     dup2(to_cat[0], STDIN_FILENO);
                     close(to_cat[0]);
                     close(to_cat[1]);
+                    if (how.output_through_head) {
+                        execlp("head", "head", "-c", "300", static_cast<char*>(nullptr));
+                    }
                     execlp("cat", "cat", static_cast<char*>(nullptr));
                     _exit(127);
                 }
@@ -332,6 +337,22 @@ TEST_F(TerminalTest, ShowsEachPromptBeforeWaiting) {
     EXPECT_EQ(exit_status(), 0);
     EXPECT_EQ(modes(), before_) << "the terminal is not left as it was";
 }
+
+#if defined(QVX_LINE_EDITING)
+
+// As `qvx | head -c 300` under a shell that puts back nothing: once head has gone, the next
+// write ends qvx by SIGPIPE, which must leave the terminal as it was found.
+TEST_F(TerminalTest, ABrokenPipeEndsTheProgramWithTheTerminalAsItWas) {
+    start({.output_through_head = true});
+    ASSERT_TRUE(shows(banner_end)) << screen_;
+    // A row longer than a pipe holds, so that qvx is still writing it when head goes.
+    type("encrypt\n+ 0\n" + std::string(20000, 'a') + "\n");
+    const int status = wait_status();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << status;
+    EXPECT_EQ(modes(), before_) << "the terminal is not left as it was";
+}
+
+#endif
 
 TEST_F(TerminalTest, EndsOnEndOfInputOnAnEmptyLineBetweenCommands) {
     start();

@@ -6,19 +6,33 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <stdexcept>
 
 namespace qvx {
 
 namespace {
 
-// A signal handler can reach only what lives at file scope.
+// A signal handler can reach only what lives at file scope. The flags are set by handlers and
+// taken with one exchange, so a signal that comes while one is taken is never lost; that needs
+// them free of locks.
+static_assert(std::atomic<bool>::is_always_lock_free);
 int terminal_descriptor = -1;
 termios original_modes{};
-volatile std::sig_atomic_t continued = 0;
-volatile std::sig_atomic_t resized = 0;
+// The modes are put back only when they were read: a termios of zeros would hang up the line.
+bool have_original_modes = false;
+std::atomic<bool> continued{false};
+std::atomic<bool> resized{false};
 std::array<int, 2> wake_pipe = {-1, -1};
+std::atomic<bool> in_use{false};
+
+void restore_modes() {
+    if (have_original_modes) {
+        tcsetattr(terminal_descriptor, TCSANOW, &original_modes);
+    }
+}
 
 void wake() {
     if (wake_pipe[1] >= 0) {
@@ -29,14 +43,18 @@ void wake() {
 }
 
 constexpr std::array handled_signals = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,
-                                        SIGABRT, SIGTSTP, SIGWINCH};
+                                        SIGABRT, SIGPIPE, SIGTSTP, SIGWINCH};
 std::array<struct sigaction, handled_signals.size()> previous_actions{};
 std::array<bool, handled_signals.size()> installed{};
 
 void set_action(int signal, void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
+    // One handler runs at a time: none of them is interrupted by another.
     sigemptyset(&action.sa_mask);
+    for (const int other : handled_signals) {
+        sigaddset(&action.sa_mask, other);
+    }
     // Reads and writes go on after a stop or a resize; the editor's wait for a key does not,
     // so it can redraw the line.
     action.sa_flags = SA_RESTART;
@@ -44,7 +62,7 @@ void set_action(int signal, void (*handler)(int)) {
 }
 
 void end_by_signal(int signal) {
-    tcsetattr(terminal_descriptor, TCSANOW, &original_modes);
+    restore_modes();
     set_action(signal, SIG_DFL);
     // Delivered, with its default action, as soon as this handler returns.
     raise(signal);
@@ -54,7 +72,7 @@ void stop_by_signal(int /*signal*/) {
     const int saved_errno = errno;
     termios modes{};
     const bool had_modes = tcgetattr(terminal_descriptor, &modes) == 0;
-    tcsetattr(terminal_descriptor, TCSANOW, &original_modes);
+    restore_modes();
     set_action(SIGTSTP, SIG_DFL);
     sigset_t stop;
     sigemptyset(&stop);
@@ -66,14 +84,14 @@ void stop_by_signal(int /*signal*/) {
     if (had_modes) {
         tcsetattr(terminal_descriptor, TCSANOW, &modes);
     }
-    continued = 1;
+    continued.store(true);
     wake();
     errno = saved_errno;
 }
 
 void note_resize(int /*signal*/) {
     const int saved_errno = errno;
-    resized = 1;
+    resized.store(true);
     wake();
     errno = saved_errno;
 }
@@ -81,11 +99,14 @@ void note_resize(int /*signal*/) {
 }  // namespace
 
 TerminalSignals::TerminalSignals(int terminal) {
+    if (in_use.exchange(true)) {
+        throw std::logic_error("a process has one terminal: one TerminalSignals at a time");
+    }
     terminal_descriptor = terminal;
-    tcgetattr(terminal, &original_modes);
-    continued = 0;
-    resized = 0;
-    if (wake_pipe[0] < 0 && pipe(wake_pipe.data()) == 0) {
+    have_original_modes = tcgetattr(terminal, &original_modes) == 0;
+    continued.store(false);
+    resized.store(false);
+    if (pipe(wake_pipe.data()) == 0) {
         for (const int end : wake_pipe) {
             fcntl(end, F_SETFL, fcntl(end, F_GETFL) | O_NONBLOCK);
             fcntl(end, F_SETFD, FD_CLOEXEC);
@@ -105,20 +126,25 @@ TerminalSignals::TerminalSignals(int terminal) {
 }
 
 TerminalSignals::~TerminalSignals() {
-    tcsetattr(terminal_descriptor, TCSANOW, &original_modes);
+    restore_modes();
     for (std::size_t n = 0; n < handled_signals.size(); ++n) {
         if (installed[n]) {
             sigaction(handled_signals[n], &previous_actions[n], nullptr);
             installed[n] = false;
         }
     }
+    // No handler is left to write to the pipe.
+    for (int& end : wake_pipe) {
+        if (end >= 0) {
+            close(end);
+            end = -1;
+        }
+    }
+    have_original_modes = false;
+    in_use.store(false);
 }
 
-bool TerminalSignals::take_continued() noexcept {
-    const bool was = continued != 0;
-    continued = 0;
-    return was;
-}
+bool TerminalSignals::take_continued() noexcept { return continued.exchange(false); }
 
 int TerminalSignals::wake_descriptor() noexcept { return wake_pipe[0]; }
 
@@ -128,10 +154,6 @@ void TerminalSignals::clear_wake() noexcept {
     }
 }
 
-bool TerminalSignals::take_resized() noexcept {
-    const bool was = resized != 0;
-    resized = 0;
-    return was;
-}
+bool TerminalSignals::take_resized() noexcept { return resized.exchange(false); }
 
 }  // namespace qvx

@@ -4,10 +4,13 @@
 
 namespace qvx {
 
-// While one lives, the signals that end a program (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT)
-// first put back the terminal's modes as they were when it was made, and SIGTSTP puts them back
-// before the program stops and sets the program's own again when it continues. A signal that
-// was being ignored stays ignored. There is one terminal a process, so at most one may live.
+// While one lives, the signals that end a program (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT,
+// SIGPIPE) first put back the terminal's modes as they were when it was made, if they could be
+// read, and SIGTSTP puts them back before the program stops and sets the program's own again
+// when it continues. A signal that was being ignored stays ignored; the handlers block each
+// other while they run. When it goes, the modes and every signal's previous action are put back
+// and the wake descriptor is closed. There is one terminal a process, so at most one may live:
+// making a second throws std::logic_error.
 class TerminalSignals {
 public:
     explicit TerminalSignals(int terminal);
