@@ -31,7 +31,7 @@ Shown show(const std::vector<std::string_view>& pieces) {
 }
 
 TEST(PromptSinkTest, HoldsBackTheOpenLineForTheEditor) {
-    const std::string long_line(PromptSink::longest_prompt + 1, 'x');
+    const std::string long_line(longest_prompt + 1, 'x');
     const struct {
         const char* name;
         std::vector<std::string_view> pieces;

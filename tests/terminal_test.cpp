@@ -52,7 +52,7 @@ struct Start {
     bool output_through_cat = false;  // standard output is a pipe to cat, which writes the terminal
     // Standard output is a pipe to `head -c 300`, which writes the terminal and then goes.
     bool output_through_head = false;
-    bool ignore_hangup = false;       // as under nohup
+    bool ignore_hangup = false;  // as under nohup
     // A parent of its own, as a shell with job control: qvx runs in a process group of its own
     // in the foreground. When qvx stops, the parent writes "[stopped: modes as before]" (or
     // "[stopped: modes changed]") on the terminal, and continues it in the foreground.

@@ -342,8 +342,6 @@ unsigned char end_or_delete(EditLine* editor, int /*key*/) {
     return CC_REFRESH;
 }
 
-}  // namespace
-
 // Closes the descriptor it was given, if any, when it goes.
 class OwnedDescriptor {
 public:
@@ -370,28 +368,18 @@ public:
 
     Transfer write(const char* bytes, std::size_t size) override {
         const Transfer put = output_.write(bytes, size);
-        std::string_view text(bytes, put.count);
-        if (const std::size_t line_end = text.rfind('\n'); line_end != std::string_view::npos) {
-            open_line_.clear();
-            long_ = false;
-            text.remove_prefix(line_end + 1);
-        }
-        long_ = long_ || open_line_.size() + text.size() > PromptSink::longest_prompt;
-        if (long_) {
-            open_line_.clear();
-        } else {
-            open_line_.append(text);
-        }
+        open_line_.follow({bytes, put.count});
         return put;
     }
 
-    [[nodiscard]] const std::string& open_line() const { return open_line_; }
+    [[nodiscard]] const std::string& open_line() const { return open_line_.text(); }
 
 private:
     ByteSink& output_;
-    std::string open_line_;
-    bool long_ = false;  // too long to be a prompt
+    OpenLine open_line_;
 };
+
+}  // namespace
 
 std::optional<int> run_at_terminal(ByteSink& output, const Dialogue& dialogue) {
     if (isatty(STDIN_FILENO) == 0) {
@@ -405,6 +393,13 @@ std::optional<int> run_at_terminal(ByteSink& output, const Dialogue& dialogue) {
     if (!output_is_screen && terminal.get() < 0) {
         return std::nullopt;
     }
+    // Where the editor declines, the program goes on as if it had never been asked, in the
+    // character type it had.
+    const std::string character_type = std::setlocale(LC_CTYPE, nullptr);
+    const auto decline = [&character_type] {
+        std::setlocale(LC_CTYPE, character_type.c_str());
+        return std::nullopt;
+    };
     choose_character_type();
     const TerminalSignals signals(STDIN_FILENO);
     if (output_is_screen) {
@@ -412,7 +407,7 @@ std::optional<int> run_at_terminal(ByteSink& output, const Dialogue& dialogue) {
         LineEditor input([&screen] { return screen.take_open_line(); }, false, output,
                          STDOUT_FILENO);
         if (!input.ready()) {
-            return std::nullopt;
+            return decline();
         }
         const int status = dialogue(input, screen);
         static_cast<void>(screen.send());
@@ -422,7 +417,7 @@ std::optional<int> run_at_terminal(ByteSink& output, const Dialogue& dialogue) {
     DescriptorSink screen(terminal.get());
     LineEditor input([&watched] { return watched.open_line(); }, true, screen, terminal.get());
     if (!input.ready()) {
-        return std::nullopt;
+        return decline();
     }
     return dialogue(input, watched);
 }

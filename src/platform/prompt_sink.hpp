@@ -3,11 +3,36 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "io/byte_stream.hpp"
 
 namespace qvx {
+
+// A prompt is at most this long; a longer open line is output on its way to a line end.
+inline constexpr std::size_t longest_prompt = 4096;
+
+// The open line of an output (what follows its last line end) while it is short enough to be a
+// prompt, followed through everything written.
+class OpenLine {
+public:
+    // Follows `text`, written after everything before it; returns where in `text` the open line
+    // starts: after its last line end, or 0 when it has none.
+    std::size_t follow(std::string_view text);
+
+    // The open line; empty once it is too long to be a prompt.
+    [[nodiscard]] const std::string& text() const noexcept { return text_; }
+    [[nodiscard]] bool too_long() const noexcept { return too_long_; }
+
+    // Forgets what is kept of the line, which has been shown; what follows it is kept afresh.
+    std::string take() { return std::exchange(text_, {}); }
+
+private:
+    std::string text_;
+    bool too_long_ = false;
+};
 
 // A prompt is written without a line end. A line editor shows it, and shows it again whenever it
 // redraws the line, so the open line of the output (what follows its last line end) is held back
@@ -16,8 +41,6 @@ namespace qvx {
 // comes until that line end.
 class PromptSink final : public ByteSink {
 public:
-    static constexpr std::size_t longest_prompt = 4096;
-
     explicit PromptSink(ByteSink& screen) : screen_(screen) {}
 
     Transfer write(const char* bytes, std::size_t size) override;
@@ -30,8 +53,7 @@ public:
 
 private:
     ByteSink& screen_;
-    std::string open_line_;
-    bool passing_ = false;  // the open line is not a prompt
+    OpenLine open_line_;  // held back, unless too long
 };
 
 }  // namespace qvx

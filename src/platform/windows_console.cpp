@@ -43,6 +43,9 @@ Transfer ConsoleSource::read(char* bytes, std::size_t capacity) {
             return {};
         }
         DWORD count = 0;
+        // A read that succeeds with no characters says why only through the last error, which
+        // must not be left over from an earlier call.
+        SetLastError(0);
         if (ReadConsoleW(handle_, units_.data(), static_cast<DWORD>(units_.size()), &count,
                          nullptr) == 0) {
             const DWORD error = GetLastError();
