@@ -70,6 +70,47 @@ TEST(TerminalKeysTest, DropsEverySequenceItDoesNotKnowWhole) {
     }
 }
 
+TEST(TerminalKeysTest, DropsTheStringsATerminalSendsWhole) {
+    using namespace editor_keys;
+    const struct {
+        const char* name;
+        const wchar_t* typed;
+        std::wstring seen;
+    } cases[] = {
+        {"a colour query's answer, ended by BEL", L"a\x1b]11;rgb:0000/0000/0000\az", L"az"},
+        {"an OSC string ended by ST", L"a\x1b]0;title\x1b\\z", L"az"},
+        {"a DCS answer", L"a\x1bP1+r544e=787465726d\x1b\\z", L"az"},
+        {"an APC string", L"a\x1b_Gf=24;AAAA\x1b\\z", L"az"},
+        {"PM and SOS strings", L"a\x1b^private\x1b\\\x1bXstart of string\x1b\\z", L"az"},
+        {"ST as one character", L"a\x1b]2;t\x9cz", L"az"},
+        {"a string cut off by a control character, which counts", L"a\x1b]0;ti\rz", L"a\rz"},
+        {"a string cut off by a sequence, which is taken", L"a\x1b]0;ti\x1b[Az",
+         L"a" + std::wstring(up) + L"z"},
+        {"an X10 mouse report", L"a\x1b[M !!z", L"az"},
+        {"an X10 mouse report far out", L"a\x1b[M#\x00e9\x0101z", L"az"},
+        {"an SGR mouse report", L"a\x1b[<0;10;20Mz\x1b[<0;10;20mz", L"azz"},
+        {"a mouse report cut off by a control character", L"a\x1b[M \rz", L"a\rz"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(editor_sees(c.typed), c.seen) << c.name;
+    }
+}
+
+TEST(TerminalKeysTest, AltAppliesToOneKeyOnly) {
+    // rxvt's Alt-Left, then a plain Left and a plain y.
+    EXPECT_EQ(editor_sees(L"\x1b\x1b[D\x1b[Dy"),
+              std::wstring(editor_keys::word_left) + editor_keys::left.data() + L"y");
+    EXPECT_EQ(editor_sees(L"\x1bxy"), L"y");
+}
+
+TEST(TerminalKeysTest, TakesTheLongestParametersAKeyMayHaveAndNoMore) {
+    // A key's parameters hold at most 32 characters.
+    const std::wstring longest = L"1;" + std::wstring(28, L'0') + L"05";
+    ASSERT_EQ(longest.size(), 32U);
+    EXPECT_EQ(editor_sees(L"\x1b[" + longest + L"D"), editor_keys::word_left);
+    EXPECT_EQ(editor_sees(L"\x1b[0" + longest + L"Dz"), L"z");
+}
+
 TEST(TerminalKeysTest, TakesCrLfAsOneLineEnd) {
     EXPECT_EQ(editor_sees(L"a\r\nb\r\n"), L"a\rb\r");
     EXPECT_EQ(editor_sees(L"a\rb\nc\n\n\r\r"), L"a\rb\nc\n\n\r\r");

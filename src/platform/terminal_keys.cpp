@@ -9,6 +9,11 @@ namespace qvx {
 namespace {
 
 constexpr wchar_t escape = L'\x1b';
+constexpr wchar_t bell = L'\a';
+// ST as one character, where a terminal sends the C1 form.
+constexpr wchar_t string_terminator = L'\x9c';
+// An X10 mouse report: ESC [ M, then a button and two coordinates, each one character.
+constexpr int mouse_report_size = 3;
 constexpr std::size_t longest_parameters = 32;
 // No key any terminal sends has a parameter above this; a larger one names no key, and reading
 // stops before its digits could overflow.
@@ -93,6 +98,11 @@ void TerminalKeys::end_sequence(wchar_t final, std::wstring& keys) {
     if (intermediates_ || parameters_.size() > longest_parameters) {
         return;
     }
+    if (state == State::control_sequence && final == L'M' && parameters_.empty()) {
+        state_ = State::mouse;
+        mouse_left_ = mouse_report_size;
+        return;
+    }
     std::wstring_view key;
     if (final >= L'a' && final <= L'd') {
         // rxvt's arrows with Shift (ESC [ a to d) and with Ctrl (ESC O a to d), which moves
@@ -122,6 +132,8 @@ bool TerminalKeys::take_after_escape(wchar_t c, std::wstring& keys) {
         state_ = State::control_sequence;
     } else if (c == L'O') {
         state_ = State::single_shift;
+    } else if (c == L']' || c == L'P' || c == L'_' || c == L'^' || c == L'X') {
+        state_ = State::string;
     } else if (c == escape) {
         // rxvt sends Alt with a key as ESC before the key's own sequence.
         state_ = State::escape;
@@ -174,9 +186,47 @@ bool TerminalKeys::take_in_sequence(wchar_t c, std::wstring& keys) {
     return true;
 }
 
+bool TerminalKeys::take_in_string(wchar_t c) {
+    if (c == escape) {
+        state_ = State::string_escape;
+        return false;
+    }
+    if (c == bell || c == string_terminator) {
+        state_ = State::text;
+        return false;
+    }
+    if (c < L' ') {
+        state_ = State::text;
+        return true;
+    }
+    return false;
+}
+
 void TerminalKeys::take(wchar_t c, std::wstring& keys) {
     switch (state_) {
     case State::text:
+        break;
+    case State::string_escape:
+        // ST (ESC \\) ends the string; any other ESC cut it off, and begins what follows.
+        state_ = c == L'\\' ? State::text : State::escape;
+        if (state_ == State::escape) {
+            take(c, keys);
+        }
+        return;
+    case State::string:
+        if (!take_in_string(c)) {
+            return;
+        }
+        break;
+    case State::mouse:
+        // Each character of a report is a space or more; a control character is none.
+        if (c >= L' ') {
+            if (--mouse_left_ == 0) {
+                state_ = State::text;
+            }
+            return;
+        }
+        state_ = State::text;
         break;
     case State::escape:
         if (!take_after_escape(c, keys)) {

@@ -35,6 +35,10 @@ inline constexpr std::wstring_view delete_previous_word = L"\x1b\x7f";
 //   and Right move by words), as its editor_keys form;
 // - any other escape sequence (PageUp, PageDown, Insert, function keys, what no key sends) as
 //   nothing at all; a control character inside a sequence ends it unfinished and counts alone;
+// - the strings a terminal sends in answer to a query, or a paste may hold (OSC, DCS, APC, PM
+//   and SOS: ESC ], P, _, ^ or X, up to BEL or ST), and an X10 mouse report (ESC [ M and three
+//   characters), as nothing at all; here too a control character cuts the string off and counts
+//   alone;
 // - Alt with b, f, d or Backspace as the word keys of shells, Alt with anything else as nothing;
 // - a line feed right after a CR as nothing, so CR LF is one line end, as a pipe reads it;
 // - every other character as it is.
@@ -44,18 +48,29 @@ public:
     void take(wchar_t c, std::wstring& keys);
 
 private:
-    enum class State { text, escape, control_sequence, single_shift, console_function };
+    enum class State {
+        text,
+        escape,
+        control_sequence,
+        single_shift,
+        console_function,
+        string,         // the body of an OSC, DCS, APC, PM or SOS string
+        string_escape,  // an ESC inside one, which ST (ESC \\) ends it with
+        mouse,          // the characters of an X10 mouse report
+    };
 
     void end_sequence(wchar_t final, std::wstring& keys);
     // Take `c` in the state of that name; true when it is still to be taken as text.
     bool take_after_escape(wchar_t c, std::wstring& keys);
     bool take_in_sequence(wchar_t c, std::wstring& keys);
+    bool take_in_string(wchar_t c);
 
     State state_ = State::text;
     std::wstring parameters_;
     bool intermediates_ = false;
     bool alt_ = false;  // an ESC came before the sequence's own: rxvt's Alt
     bool after_cr_ = false;
+    int mouse_left_ = 0;  // characters of a mouse report still to come
 };
 
 }  // namespace qvx

@@ -90,8 +90,7 @@ std::string one_shot_fault(std::string_view case_bytes) {
     }
     std::string stray;
     // A byte order mark that starts the input is no number.
-    const std::string_view numbers =
-        input.starts_with("\xEF\xBB\xBF") ? input.substr(3) : input;
+    const std::string_view numbers = input.starts_with("\xEF\xBB\xBF") ? input.substr(3) : input;
     const std::string text = plain_text(numbers, job.key, stray);
     if (whole.output != text) {
         return "decrypt did not write the plain text";
