@@ -7,8 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "dialogue_properties.hpp"
-#include "one_shot_properties.hpp"
+#include "properties.hpp"
 
 namespace qvx::testing {
 namespace {
@@ -38,13 +37,24 @@ const std::filesystem::path fuzz(QVX_FUZZ_DIR);
 
 // The corpus holds the inputs a fuzzer starts from; regressions, any input that once found a
 // fault.
-TEST(FuzzCasesTest, KeepTheDialogueSound) {
-    replay({fuzz / "corpus" / "dialogue", fuzz / "regressions"}, dialogue_fault);
+template <class FaultOf>
+void replay_target(const std::string& target, FaultOf fault_of) {
+    replay({fuzz / "corpus" / target, fuzz / "regressions" / target}, fault_of);
 }
 
-TEST(FuzzCasesTest, KeepTheOneShotCommandsSound) {
-    replay({fuzz / "corpus" / "one_shot", fuzz / "regressions" / "one_shot"}, one_shot_fault);
+TEST(FuzzCasesTest, KeepTheDialogueSound) { replay_target("dialogue", dialogue_fault); }
+
+TEST(FuzzCasesTest, KeepTheOneShotCommandsSound) { replay_target("one_shot", one_shot_fault); }
+
+TEST(FuzzCasesTest, KeepEveryStepAsTheByteStep) { replay_target("steps", steps_fault); }
+
+TEST(FuzzCasesTest, KeepTheConsoleConvertersSound) {
+    replay_target("console_text", console_text_fault);
 }
+
+TEST(FuzzCasesTest, KeepTheKeyFilterSound) { replay_target("terminal_keys", terminal_keys_fault); }
+
+TEST(FuzzCasesTest, KeepTheSafeDisplaySound) { replay_target("visible_text", visible_text_fault); }
 
 }  // namespace
 }  // namespace qvx::testing

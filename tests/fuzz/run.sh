@@ -1,32 +1,44 @@
 #!/usr/bin/env bash
-# Builds the fuzzers and runs them for a bounded time: the dialogue fuzzer for half of it, the
-# one-shot commands' fuzzer for a third, the codec fuzzer for the rest.
-# Usage: tests/fuzz/run.sh [SECONDS] (default 60).
+# Builds the fuzzers and runs them for a bounded time, shared out among them: each property's
+# target an equal part, the codec's a twelfth. Usage: tests/fuzz/run.sh [SECONDS] (default 60).
+# A second argument names one target to run for all of the time.
 # New inputs go to a scratch folder; a failing input is saved under build-fuzz/ as crash-*,
-# and belongs in tests/fuzz/regressions/ once the fault is mended.
+# and belongs in tests/fuzz/regressions/TARGET/ once the fault is mended.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-60}
-codec_seconds=$((seconds / 6))
-one_shot_seconds=$((seconds / 3))
-dialogue_seconds=$((seconds - codec_seconds - one_shot_seconds))
+targets=(dialogue one_shot steps console_text terminal_keys visible_text)
+codec_seconds=$((seconds / 12))
+if [ $# -ge 2 ]; then
+  targets=("$2")
+  codec_seconds=0
+fi
+each=$(((seconds - codec_seconds) / ${#targets[@]}))
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/dialogue" "$scratch/codec" "$scratch/one_shot"
 seed=${QVX_FUZZ_SEED:-$RANDOM}
 echo "fuzzing with seed $seed (set QVX_FUZZ_SEED to repeat)"
 
-build-fuzz/tests/fuzz/qvx_dialogue_fuzzer -seed="$seed" -max_total_time="$dialogue_seconds" \
-  -timeout=10 -rss_limit_mb=2048 -dict=tests/fuzz/dialogue.dict \
-  -artifact_prefix=build-fuzz/ -print_final_stats=1 \
-  "$scratch/dialogue" tests/fuzz/corpus/dialogue tests/fuzz/regressions
-build-fuzz/tests/fuzz/qvx_one_shot_fuzzer -seed="$seed" -max_total_time="$one_shot_seconds" \
-  -timeout=10 -rss_limit_mb=2048 -artifact_prefix=build-fuzz/ -print_final_stats=1 \
-  "$scratch/one_shot" tests/fuzz/corpus/one_shot tests/fuzz/regressions/one_shot
-build-fuzz/tests/fuzz/qvx_codec_fuzzer -seed="$seed" -max_total_time="$codec_seconds" \
-  -artifact_prefix=build-fuzz/ -print_final_stats=1 \
-  "$scratch/codec" tests/fuzz/corpus/codec
+for target in "${targets[@]}"; do
+  mkdir -p "$scratch/$target"
+  options=()
+  if [ -f "tests/fuzz/$target.dict" ]; then
+    options+=("-dict=tests/fuzz/$target.dict")
+  fi
+  echo "== $target, $each seconds"
+  build-fuzz/tests/fuzz/qvx_${target}_fuzzer -seed="$seed" -max_total_time="$each" \
+    -timeout=10 -rss_limit_mb=2048 -artifact_prefix=build-fuzz/ -print_final_stats=1 \
+    "${options[@]}" "$scratch/$target" "tests/fuzz/corpus/$target" \
+    "tests/fuzz/regressions/$target"
+done
+if [ "$codec_seconds" -gt 0 ]; then
+  mkdir -p "$scratch/codec"
+  echo "== codec, $codec_seconds seconds"
+  build-fuzz/tests/fuzz/qvx_codec_fuzzer -seed="$seed" -max_total_time="$codec_seconds" \
+    -artifact_prefix=build-fuzz/ -print_final_stats=1 \
+    "$scratch/codec" tests/fuzz/corpus/codec
+fi
