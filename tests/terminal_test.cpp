@@ -581,6 +581,48 @@ TEST_F(TerminalTest, UpRecallsEarlierLines) {
     EXPECT_EQ(exit_status(), 0);
 }
 
+TEST_F(TerminalTest, ARecalledLineIsTheLineEnteredBlanksIncluded) {
+    start();
+    ASSERT_TRUE(shows(banner_end)) << screen_;
+    type("encrypt\n+ 0\n ab  \n");
+    const std::string row = "\n100000 1100001 1100010 100000 100000 \r\n";
+    ASSERT_TRUE(shows(row)) << screen_;
+    type("encrypt\n+ 0\n\x1b[A\x1b[A\x1b[A\n");
+    ASSERT_TRUE(shows(row)) << screen_;
+    // Down past the newest line brings back what was being typed.
+    type("encrypt\n+ 0\nxy\x1b[A\x1b[B\n");
+    ASSERT_TRUE(shows("\n1111000 1111001 \r\n")) << screen_;
+    type("exit\n");
+    EXPECT_EQ(exit_status(), 0);
+}
+
+// Ctrl-U kills back to the line's start, as in bash and zsh. Ctrl-V inserts nothing: control
+// characters and raw sequences come through a pipe, never from a key, and the key after it
+// keeps its own meaning.
+TEST_F(TerminalTest, CtrlUKillsBackToTheStartAndCtrlVIsNoQuote) {
+    start();
+    ASSERT_TRUE(shows(banner_end)) << screen_;
+    const struct {
+        const char* keys;
+        const char* row;
+    } cases[] = {
+        {"abc\x1b[D\x15X", "1011000 1100011 "},
+        {"a\x16\x01"
+         "b",
+         "1100010 1100001 "},
+        {"ab\x16\x1b[DX", "1100001 1011000 1100010 "},
+        {"a\x16\x1b"
+         "cd",
+         "1100001 1100100 "},
+    };
+    for (const auto& c : cases) {
+        type(std::string("encrypt\n+ 0\n") + c.keys + "\n");
+        ASSERT_TRUE(shows("\n"s + c.row + "\r\n" + reminder)) << c.keys << "\n" << screen_;
+    }
+    type("exit\n");
+    EXPECT_EQ(exit_status(), 0);
+}
+
 TEST_F(TerminalTest, EndOfInputOnALineWithTextIsNotTheEnd) {
     start();
     ASSERT_TRUE(shows(banner_end)) << screen_;

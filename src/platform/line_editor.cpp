@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/descriptor_stream.hpp"
 #include "platform/prompt_sink.hpp"
@@ -32,7 +33,7 @@ namespace qvx {
 namespace {
 
 // Lines kept for Up and Down, in memory only: the texts may be secrets.
-constexpr int history_size = 100;
+constexpr std::size_t history_size = 100;
 
 // Takes the character type from the environment, as a terminal's user has set it; where that is
 // plain ASCII (LANG=C, POSIX or unset), reads UTF-8, so that no byte from 0x80 up is lost.
@@ -60,12 +61,11 @@ LineEditor& editor_of(EditLine* editor) {
 int read_character(EditLine* editor, wchar_t* character);
 char* show_prompt(EditLine* editor);
 unsigned char end_or_delete(EditLine* editor, int key);
+unsigned char recall_older(EditLine* editor, int key);
+unsigned char recall_newer(EditLine* editor, int key);
 
 struct EditorDeleter {
     void operator()(EditLine* editor) const { el_end(editor); }
-};
-struct HistoryDeleter {
-    void operator()(History* entered) const { history_end(entered); }
 };
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -86,8 +86,7 @@ public:
         drawn_file_.reset(open_memstream(&drawn_memory_, &drawn_size_));
         // The editor's own complaints (an unknown terminal type) would change the dialogue.
         quiet_.reset(std::fopen("/dev/null", "w"));
-        entered_.reset(history_init());
-        if (!drawn_file_ || !quiet_ || !entered_) {
+        if (!drawn_file_ || !quiet_) {
             return;
         }
         editor_.reset(el_init_fd("qvx", stdin, drawn_file_.get(), quiet_.get(), STDIN_FILENO,
@@ -96,12 +95,8 @@ public:
             return;
         }
         EditLine* const editor = editor_.get();
-        HistEvent event{};
-        history(entered_.get(), &event, H_SETSIZE, history_size);
-        history(entered_.get(), &event, H_SETUNIQUE, 1);
         el_set(editor, EL_CLIENTDATA, this);
         el_set(editor, EL_EDITOR, "emacs");
-        el_set(editor, EL_HIST, history, entered_.get());
         el_set(editor, EL_PROMPT, show_prompt);
         el_set(editor, EL_GETCFN, read_character);
         // The wide form keeps the names as they are; the narrow one copies them and never
@@ -110,12 +105,21 @@ public:
                 L"End the input on an empty line, else delete the character under the cursor",
                 end_or_delete);
         el_set(editor, EL_BIND, "^D", "qvx-end-or-delete", nullptr);
+        // The lines entered come back exactly as they were, trailing blanks too, which
+        // libedit's own history drops.
+        el_wset(editor, EL_ADDFN, L"qvx-older", L"Show the line entered before", recall_older);
+        el_wset(editor, EL_ADDFN, L"qvx-newer", L"Show the line entered after", recall_newer);
+        // Ctrl-U kills from the cursor back to the line's start, as in bash and zsh.
+        el_set(editor, EL_BIND, "^U", "vi-kill-line-prev", nullptr);
+        // No quoted insert: control characters and raw sequences come through a pipe, never
+        // from a key, and a quoted Esc would swallow the keys after it.
+        el_set(editor, EL_BIND, "^V", "ed-unassigned", nullptr);
         // A tab is part of the text, not a request to complete it.
         el_set(editor, EL_BIND, "^I", "ed-insert", nullptr);
         // The keys that TerminalKeys hands on, in the one form it gives each.
         const std::pair<std::wstring_view, const wchar_t*> keys[] = {
-            {editor_keys::up, L"ed-prev-history"},
-            {editor_keys::down, L"ed-next-history"},
+            {editor_keys::up, L"qvx-older"},
+            {editor_keys::down, L"qvx-newer"},
             {editor_keys::right, L"ed-next-char"},
             {editor_keys::left, L"ed-prev-char"},
             {editor_keys::home, L"ed-move-to-beg"},
@@ -163,6 +167,28 @@ public:
         std::memcpy(bytes, line_.data(), count);
         line_.remove_prefix(count);
         return {count, {}};
+    }
+
+    // Shows the line entered `step` lines after the one shown (-1 for the one before), the line
+    // being typed after the last; false, and nothing changed, past either end.
+    bool recall(int step) {
+        const std::size_t newest = entered_.size();
+        if (step < 0 ? recalled_ == 0 : recalled_ == newest) {
+            return false;
+        }
+        EditLine* const editor = editor_.get();
+        const LineInfo* shown = el_line(editor);
+        if (recalled_ == newest) {
+            typed_.assign(shown->buffer, shown->lastchar);
+        }
+        recalled_ = step < 0 ? recalled_ - 1 : recalled_ + 1;
+        // The whole line goes: the cursor to its end, and every character before it.
+        const LineInfoW* line = el_wline(editor);
+        el_cursor(editor, static_cast<int>(line->lastchar - line->cursor));
+        line = el_wline(editor);
+        el_wdeletestr(editor, static_cast<int>(line->lastchar - line->buffer));
+        el_insertstr(editor, (recalled_ == newest ? typed_ : entered_[recalled_]).c_str());
+        return true;
     }
 
     char* prompt() noexcept { return prompt_.data(); }
@@ -271,10 +297,14 @@ private:
         if (!line.empty() && line.back() == '\n') {
             line.remove_suffix(1);
         }
-        if (!line.empty()) {
-            HistEvent event{};
-            history(entered_.get(), &event, H_ENTER, std::string(line).c_str());
+        if (!line.empty() && (entered_.empty() || entered_.back() != line)) {
+            if (entered_.size() == history_size) {
+                entered_.erase(entered_.begin());
+            }
+            entered_.emplace_back(line);
         }
+        recalled_ = entered_.size();
+        typed_.clear();
     }
 
     // Sends what the editor has drawn since the last time to the terminal. A terminal that
@@ -304,7 +334,9 @@ private:
     std::size_t drawn_size_ = 0;
     std::unique_ptr<std::FILE, FileCloser> drawn_file_;
     std::unique_ptr<std::FILE, FileCloser> quiet_;
-    std::unique_ptr<History, HistoryDeleter> entered_;
+    std::vector<std::string> entered_;  // the lines entered, oldest first
+    std::size_t recalled_ = 0;          // the one shown; entered_.size() for the line typed
+    std::string typed_;                 // the line being typed, while an older one is shown
     std::unique_ptr<EditLine, EditorDeleter> editor_;
     bool ready_ = false;
     std::string prompt_;
@@ -329,6 +361,14 @@ char* show_prompt(EditLine* editor) { return editor_of(editor).prompt(); }
 
 // Ctrl-D: the end of input on an empty line; on a line with text, what the emacs keys do there
 // (delete the character under the cursor, or beep at the end), without echoing "^D".
+unsigned char recall_older(EditLine* editor, int /*key*/) {
+    return editor_of(editor).recall(-1) ? CC_REFRESH : CC_ERROR;
+}
+
+unsigned char recall_newer(EditLine* editor, int /*key*/) {
+    return editor_of(editor).recall(1) ? CC_REFRESH : CC_ERROR;
+}
+
 unsigned char end_or_delete(EditLine* editor, int /*key*/) {
     const LineInfo* line = el_line(editor);
     if (line->buffer == line->lastchar) {
