@@ -211,7 +211,7 @@ std::string terminal_keys_fault(std::string_view case_bytes) {
     for (const char byte : case_bytes) {
         typed += static_cast<wchar_t>(static_cast<unsigned char>(byte));
     }
-    std::wstring_view seen_any = editor_sees(typed);
+    const std::wstring seen_any = editor_sees(typed);
     for (std::size_t at = seen_any.find(L'\x1b'); at != std::wstring_view::npos;
          at = seen_any.find(L'\x1b', at + 1)) {
         if (!starts_with_bound_key(seen_any.substr(at))) {
