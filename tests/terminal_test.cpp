@@ -744,6 +744,26 @@ TEST_F(TerminalTest, OutputThroughAPipeTakesPastedRowsWholeAndShowsEachPromptOnc
     EXPECT_EQ(modes(), before_);
 }
 
+// With the output through a pipe, the prompts reach the screen from the pipe; the Enter of each
+// answer ends the screen's line, so the editor draws after the latest prompt alone, here the
+// text prompt after the key's, and a redrawn line lands where the text is.
+TEST_F(TerminalTest, OutputThroughAPipeEditsAfterTheLatestPrompt) {
+    start({.output_through_cat = true});
+    ASSERT_TRUE(shows(banner_end)) << screen_;
+    type("encrypt\n+ 0\n");
+    ASSERT_TRUE(shows(text_prompt)) << screen_;
+    type("abc\x1b[DX");
+    // Column 41: the text prompt's 38, then "ab".
+    ASSERT_TRUE(shows("\x1b[41GXc")) << screen_;
+    type("\n");
+    ASSERT_TRUE(shows("1100001 1100010 1011000 1100011 \r\n")) << screen_;
+    type("exit\n");
+    EXPECT_EQ(exit_status(), 0);
+    drain();
+    const std::size_t first = screen_.find(text_prompt);
+    EXPECT_EQ(screen_.find(text_prompt, first + 1), std::string::npos) << "the text prompt twice";
+}
+
 TEST_F(TerminalTest, DecryptedControlsShowVisiblyWhileAPipeGetsThemExactly) {
     start({.columns = 250});
     // ESC, BEL, CR, BS, DEL and U+009B among printable text.

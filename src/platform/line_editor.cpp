@@ -400,8 +400,8 @@ private:
     int descriptor_;
 };
 
-// Passes everything on at once, and keeps the open line (what follows the last line end), which
-// is on the screen where the editor starts to draw.
+// Passes everything on at once, and keeps the open line (what follows the last line end) that is
+// on the screen where the editor starts to draw.
 class OpenLineWatch final : public ByteSink {
 public:
     explicit OpenLineWatch(ByteSink& output) : output_(output) {}
@@ -412,7 +412,10 @@ public:
         return put;
     }
 
-    [[nodiscard]] const std::string& open_line() const { return open_line_.text(); }
+    // The open line written since the last call: the terminal's own line ends between, where
+    // Enter was pressed, so only what came after the last of them is on the line the editor
+    // draws on.
+    std::string take_open_line() { return open_line_.take(); }
 
 private:
     ByteSink& output_;
@@ -455,7 +458,7 @@ std::optional<int> run_at_terminal(ByteSink& output, const Dialogue& dialogue) {
     }
     OpenLineWatch watched(output);
     DescriptorSink screen(terminal.get());
-    LineEditor input([&watched] { return watched.open_line(); }, true, screen, terminal.get());
+    LineEditor input([&watched] { return watched.take_open_line(); }, true, screen, terminal.get());
     if (!input.ready()) {
         return decline();
     }
