@@ -22,10 +22,13 @@ struct RowRead {
     std::string rest;
 };
 
+// Output buffers no larger than the input needs, so that a run costs little.
+constexpr std::size_t output_size = 4096;
+
 RowRead read_row(std::string_view input, Step step, std::size_t buffer_size) {
     PieceSource source{std::string(input)};
     StringSink screen;
-    ConsoleOutput out(screen);
+    ConsoleOutput out(screen, output_size);
     ConsoleInput in(source, out, buffer_size);
     ValueList values;
     RowRead read;
@@ -49,7 +52,7 @@ StreamRead read_stream(std::string_view input, Step step, std::size_t buffer_siz
                        std::uint8_t shift) {
     PieceSource source{std::string(input)};
     StringSink screen;
-    ConsoleOutput out(screen);
+    ConsoleOutput out(screen, output_size);
     ConsoleInput in(source, out, buffer_size);
     NumberStream numbers(in, shift, step);
     StreamRead read;
@@ -123,7 +126,8 @@ std::string steps_fault(std::string_view case_bytes) {
         std::string line(input);
         std::replace(line.begin(), line.end(), '\n', ' ');
         const std::string typed_key = std::string(1, key.sign) + " " + std::to_string(key.amount);
-        const Session dialogue = run_session("decrypt\n" + line + "\n" + typed_key + "\n");
+        const Session dialogue =
+            run_session("decrypt\n" + line + "\n" + typed_key + "\n", Feed::whole, output_size);
         const std::string before = banner + numbers_prompt + decrypt_key_prompt;
         if (dialogue.output != before + stream.bytes + "\n" + reminder + bye) {
             return "a one-shot decrypt differs from the dialogue's";
