@@ -9,6 +9,7 @@
 #include "command_line.hpp"
 #include "dialogue/command_loop.hpp"
 #include "one_shot/one_shot.hpp"
+#include "platform/character_set.hpp"
 #include "platform/descriptor_stream.hpp"
 #include "platform/huge_page_memory.hpp"
 
@@ -42,10 +43,15 @@ int main(int argc, char* argv[]) {
     if (request.status) {
         return *request.status;
     }
+    // Decided once, as `ls` does: a terminal is shown text it cannot act on; a pipe or a file
+    // gets every byte as it is.
+    const qvx::TextDisplay display = !streams.output_is_terminal ? qvx::TextDisplay::exact
+                                     : qvx::has_byte_character_set()
+                                         ? qvx::TextDisplay::visible_bytes
+                                         : qvx::TextDisplay::visible_utf8;
     if (request.one_shot) {
         qvx::OneShot job = *request.one_shot;
-        // As for the dialogue: a terminal is shown text it cannot act on.
-        job.shows_controls = streams.output_is_terminal;
+        job.display = display;
         job.line_end = streams.output_line_end;
         const auto run = [&](qvx::ByteSource& input, qvx::ByteSink& screen) {
             return qvx::run_one_shot(job, input, screen, errors);
@@ -62,9 +68,7 @@ int main(int argc, char* argv[]) {
         }
         return run(*file, output);
     }
-    // Decided once, as `ls` does: a terminal is shown text it cannot act on; a pipe or a file
-    // gets every byte as it is.
-    const qvx::DialogueOptions options{.shows_controls = streams.output_is_terminal,
+    const qvx::DialogueOptions options{.display = display,
                                        .value_memory = &qvx::huge_page_memory(),
                                        .line_end = streams.output_line_end};
     return run_on_standard_input(

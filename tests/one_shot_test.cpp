@@ -294,7 +294,7 @@ TEST(OneShotTest, DecryptSkipsAByteOrderMarkAtTheVeryStartAndEncryptKeepsIt) {
 
 TEST(OneShotTest, DecryptShowsControlsAtATerminal) {
     OneShot job = job_of(OneShotCommand::decrypt, {'+', 0});
-    job.shows_controls = true;
+    job.display = TextDisplay::visible_utf8;
     PieceSource source{std::string("1100001 11011 1010 11000010 10011011")};
     EXPECT_EQ(run_one_shot_session(job, source).output, "a^[^JM-^[");
 }

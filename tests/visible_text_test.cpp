@@ -12,12 +12,12 @@
 namespace qvx::testing {
 namespace {
 
-// Shows `text` given in two pieces, cut at `cut`.
-std::string shown(std::string_view text, std::size_t cut) {
+// Shows `text` given in two pieces, cut at `cut`, in UTF-8 or with a character a byte.
+std::string shown(std::string_view text, std::size_t cut, bool utf8 = true) {
     StringSink screen;
     {
         ConsoleOutput out(screen);
-        VisibleText visible;
+        VisibleText visible(utf8);
         visible.write(out, text.substr(0, cut));
         visible.write(out, text.substr(cut));
         visible.finish(out);
@@ -54,10 +54,35 @@ TEST(VisibleTextTest, ShowsControlsInCaretNotation) {
         {"a lead byte at the end", "ab\xe4\xb8", "ab\xe4\xb8"},
         {"a lead byte and C1 bytes at the end", "\xf0\x9f\x98", "\xf0M-^_M-^X"},
         {"bytes from 0xA0 up alone", "\xa0\xff\xfe", "\xa0\xff\xfe"},
+        {"two-byte characters led by 0xDF", "\xdf\x80\xdf\xbf", "\xdf\x80\xdf\xbf"},
+        {"four-byte characters led by 0xF0", "\xf0\x90\x80\x80\xf0\x9f\x98\x80\xf0\xbf\xbf\xbf",
+         "\xf0\x90\x80\x80\xf0\x9f\x98\x80\xf0\xbf\xbf\xbf"},
+        {"DEL before a continuation byte", "\x7f\x9b\x7f\xa0", "^?M-^[^?\xa0"},
+        {"a space within the text", "a b\xc3\xa9 c", "a b\xc3\xa9 c"},
     };
     for (const auto& c : cases) {
         for (std::size_t cut = 0; cut <= c.text.size(); ++cut) {
             EXPECT_EQ(shown(c.text, cut), c.shown) << c.name << ", cut at " << cut;
+        }
+    }
+}
+
+// Where the terminal's character set has a character a byte, such as ISO-8859-1, every byte from
+// 0x80 to 0x9F is a C1 control, inside what would be UTF-8 too.
+TEST(VisibleTextTest, ShowsEveryC1ByteWhereACharacterIsAByte) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"a UTF-8 character ending in 0x9B", "\xe2\x80\x9bz", "\xe2M-^@M-^[z"},
+        {"U+009B as UTF-8", "\xc2\x9b", "\xc2M-^["},
+        {"letters of ISO-8859-1", "caf\xe9 \xfc\xa0", "caf\xe9 \xfc\xa0"},
+        {"C0 controls and DEL as ever", "a\x1b[2J\x7f", "a^[[2J^?"},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t cut = 0; cut <= c.text.size(); ++cut) {
+            EXPECT_EQ(shown(c.text, cut, false), c.shown) << c.name << ", cut at " << cut;
         }
     }
 }

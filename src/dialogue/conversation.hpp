@@ -9,6 +9,7 @@
 #include "io/byte_stream.hpp"
 #include "io/console_input.hpp"
 #include "io/console_output.hpp"
+#include "io/visible_text.hpp"
 
 namespace qvx {
 
@@ -16,9 +17,9 @@ namespace qvx {
 struct DialogueOptions {
     // The size of the console's input and output buffers.
     std::size_t buffer_size = console_buffer_size;
-    // The output is a terminal: decrypted text shows its control characters visibly instead of
-    // letting them act on the screen.
-    bool shows_controls = false;
+    // At a terminal, decrypted text shows its control characters visibly instead of letting
+    // them act on the screen.
+    TextDisplay display = TextDisplay::exact;
     // Where decrypt keeps the values of a row until its key arrives; it must outlive the dialogue.
     BlockMemory* value_memory = &plain_block_memory();
     // The dialogue's own line ends: after its lines, prompts and answers, never inside a

@@ -44,8 +44,9 @@ void write_text(ConsoleOutput& out, const ValueList& values, std::uint8_t shift)
 }
 
 // Writes the text bytes of the values as a terminal should show them.
-void write_visible_text(ConsoleOutput& out, const ValueList& values, std::uint8_t shift) {
-    VisibleText visible;
+void write_visible_text(ConsoleOutput& out, const ValueList& values, std::uint8_t shift,
+                        bool utf8) {
+    VisibleText visible(utf8);
     std::array<char, 4096> text{};
     values.for_each_stretch([&](std::span<const std::uint8_t> stretch) {
         while (!stretch.empty()) {
@@ -76,8 +77,8 @@ CommandEnd decrypt_command(Conversation& conversation) {
     if (const KeyRead got = read_shift_key(in, out, key); got != KeyRead::read) {
         return end_without_key(got);
     }
-    if (conversation.options.shows_controls) {
-        write_visible_text(out, values, shift_of(key));
+    if (const TextDisplay display = conversation.options.display; display != TextDisplay::exact) {
+        write_visible_text(out, values, shift_of(key), display == TextDisplay::visible_utf8);
     } else {
         write_text(out, values, shift_of(key));
     }

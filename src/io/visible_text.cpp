@@ -73,7 +73,7 @@ void VisibleText::write(ConsoleOutput& out, std::string_view bytes) {
         } else if (byte < 0x20 || byte == 0x7F) {
             const std::array<char, 2> shown = {'^', static_cast<char>(byte ^ 0x40U)};
             out.write({shown.data(), shown.size()});
-        } else if ((needed_ = utf8_size(byte)) != 0) {
+        } else if (utf8_ && (needed_ = utf8_size(byte)) != 0) {
             held_[0] = static_cast<char>(byte);
             held_size_ = 1;
         } else {

@@ -14,9 +14,13 @@ namespace qvx {
 // 0x9F outside a UTF-8 character or as the characters U+0080 to U+009F, as M-^@ to M-^_, the
 // forms that `cat -v` and `less` use. Printable ASCII, tabs and every other valid UTF-8
 // character are written as they are; other bytes from 0xA0 up, which no terminal takes for a
-// control, too. A character split across calls is kept whole.
+// control, too. A character split across calls is kept whole. Where the terminal's character
+// set is not UTF-8 (`utf8` false), every byte is a character of its own, so every byte from 0x80
+// to 0x9F is a C1 control and shows as M-^@ to M-^_, whatever comes before it.
 class VisibleText {
 public:
+    explicit VisibleText(bool utf8 = true) : utf8_(utf8) {}
+
     void write(ConsoleOutput& out, std::string_view bytes);
 
     // Writes what is held of a character that the text ended inside.
@@ -32,6 +36,11 @@ private:
     std::array<char, 4> held_{};
     std::size_t held_size_ = 0;
     std::size_t needed_ = 0;  // bytes of the character begun in held_
+    bool utf8_;
 };
+
+// How decrypted text reaches the output: as it is (a pipe, a file), or shown visibly at a
+// terminal whose character set is UTF-8 or has a character a byte.
+enum class TextDisplay { exact, visible_utf8, visible_bytes };
 
 }  // namespace qvx

@@ -29,12 +29,12 @@ std::size_t encrypt_all(ConsoleInput& in, ConsoleOutput& out, const ShiftKey& ke
 }
 
 // Decrypts every number the input holds, as it comes; returns the stream for its stray byte.
-void decrypt_all(NumberStream& numbers, ConsoleOutput& out, bool shows_controls) {
-    VisibleText visible;
+void decrypt_all(NumberStream& numbers, ConsoleOutput& out, TextDisplay display) {
+    VisibleText visible(display == TextDisplay::visible_utf8);
     while (!numbers.ended()) {
         const std::span<const char> text = numbers.next();
         const std::string_view bytes(text.data(), text.size());
-        if (shows_controls) {
+        if (display != TextDisplay::exact) {
             visible.write(out, bytes);
         } else {
             out.write(bytes);
@@ -72,7 +72,7 @@ int run_one_shot(const OneShot& job, ByteSource& input, ByteSink& output, ByteSi
         }
     } else {
         NumberStream numbers(in, shift_of(job.key));
-        decrypt_all(numbers, out, job.shows_controls);
+        decrypt_all(numbers, out, job.display);
         if (const std::optional<StrayByte>& stray = numbers.stray(); stray && !out.failed()) {
             why = job.input + ":" + std::to_string(stray->line) + ":" +
                   std::to_string(stray->column) + ": " + describe(stray->byte) +

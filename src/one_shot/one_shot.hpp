@@ -9,6 +9,7 @@
 #include "cipher/shift_key.hpp"
 #include "io/byte_stream.hpp"
 #include "io/console_output.hpp"
+#include "io/visible_text.hpp"
 
 namespace qvx {
 
@@ -18,8 +19,8 @@ struct OneShot {
     OneShotCommand command = OneShotCommand::encrypt;
     ShiftKey key;             // its sign is '+' or '-'
     std::string input = "-";  // a file's name, or "-" for standard input
-    // The output is a terminal: decrypted text shows its control characters visibly.
-    bool shows_controls = false;
+    // At a terminal, decrypted text shows its control characters visibly.
+    TextDisplay display = TextDisplay::exact;
     std::size_t buffer_size = console_buffer_size;
     // The line end after encrypt's row: a line feed, or CR LF where the output keeps the line
     // ends of Windows text. Decrypt adds none.

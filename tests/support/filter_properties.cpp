@@ -238,11 +238,11 @@ std::string terminal_keys_fault(std::string_view case_bytes) {
 
 namespace {
 
-std::string shown(const std::vector<std::string_view>& pieces) {
+std::string shown(const std::vector<std::string_view>& pieces, bool utf8) {
     StringSink screen;
     {
         ConsoleOutput out(screen);
-        VisibleText visible;
+        VisibleText visible(utf8);
         for (const std::string_view piece : pieces) {
             visible.write(out, piece);
         }
@@ -258,8 +258,17 @@ bool is_control(char32_t c) { return (c < 0x20 && c != '\t') || (c >= 0x7F && c 
 
 std::string visible_text_fault(std::string_view case_bytes) {
     const CutCase c = cut_case(case_bytes);
-    const std::string whole = shown({c.input});
-    if (shown(pieces_of(c.input, c.cuts)) != whole) {
+    // With a character a byte, no byte from 0x80 to 0x9F may reach the terminal at all.
+    const std::string bytes = shown({c.input}, false);
+    if (shown(pieces_of(c.input, c.cuts), false) != bytes) {
+        return "what is shown a byte a character depends on where the text is cut";
+    }
+    if (std::any_of(bytes.begin(), bytes.end(),
+                    [](char byte) { return is_control(static_cast<unsigned char>(byte)); })) {
+        return "a control byte reached a terminal of a character a byte";
+    }
+    const std::string whole = shown({c.input}, true);
+    if (shown(pieces_of(c.input, c.cuts), true) != whole) {
         return "what is shown depends on where the text is cut";
     }
     // As a terminal reads it: valid characters whole, any other byte alone.

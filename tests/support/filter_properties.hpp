@@ -18,8 +18,9 @@ std::string console_text_fault(std::string_view case_bytes);
 // tokens, and sound for any characters.
 std::string terminal_keys_fault(std::string_view case_bytes);
 
-// Decrypted text as a terminal shows it: no C0 control but the tab, no DEL and no C1 control
-// reaches the terminal, valid text without controls passes unchanged, and no cut changes it.
+// Decrypted text as a terminal shows it, in UTF-8 and with a character a byte: no C0 control but
+// the tab, no DEL and no C1 control reaches the terminal, valid text without controls passes
+// unchanged in UTF-8, and no cut changes it.
 std::string visible_text_fault(std::string_view case_bytes);
 
 }  // namespace qvx::testing
