@@ -46,6 +46,11 @@ TEST(ConsoleTypedTextTest, GivesUtf8WithLineFeedLineEnds) {
         {"Ctrl-Z inside a line is a byte", u"a\x1a b\r\n", "a\x1a b\n", false},
         {"Ctrl-Z after a lone CR is a byte", u"a\r\x1a", "a\r\x1a", false},
         {"NUL is a byte", std::u16string(u"a\0b", 3), std::string("a\0b", 3), false},
+        {"the plane edges: U+FFFF and U+10000", u"\uFFFF\U00010000",
+         "\xef\xbf\xbf\xf0\x90\x80\x80", false},
+        {"the first second surrogate alone", u"\xDC00z", "\xef\xbf\xbdz", false},
+        {"the last first surrogate before the first second one", u"\xDBFF\xDC00",
+         "\xf4\x8f\xb0\x80", false},
     };
     for (const auto& c : cases) {
         for (std::size_t cut = 0; cut <= c.units.size(); ++cut) {
@@ -96,6 +101,9 @@ TEST(ConsoleShownTextTest, ShowsEveryValidCharacterAndOneReplacementAnInvalidRun
         {"past the last code point", "\xf4\x90\x80\x80", u"\uFFFD"},
         {"a run of invalid bytes", "a\x80\xff\xfe\xc0z", u"a\uFFFDz"},
         {"invalid runs parted by a character", "\x80\xc3\xa9\x80", u"\uFFFD\u00e9\uFFFD"},
+        {"the plane edges: U+FFFF and U+10000", "\xef\xbf\xbf\xf0\x90\x80\x80",
+         u"\uFFFF\U00010000"},
+        {"U+DC00's bytes are no character", "\xed\xb0\x80", u"\uFFFD"},
     };
     for (const auto& c : cases) {
         for (std::size_t cut = 0; cut <= c.bytes.size(); ++cut) {
