@@ -254,6 +254,28 @@ protected:
         terminal_ = -1;
     }
 
+    // One step of a session: the keys typed, then what the screen must show after them (nothing
+    // to wait for when empty).
+    struct Exchange {
+        std::string typed;
+        std::string shows;
+    };
+
+    // Starts qvx as `how` says and waits for the banner, types each exchange's keys and waits
+    // for what it shows, then expects qvx to end with `status` and the terminal as it was found.
+    void expect_session(const Start& how, const std::vector<Exchange>& exchanges, int status = 0) {
+        start(how);
+        ASSERT_TRUE(shows(banner_end)) << screen_;
+        for (const Exchange& exchange : exchanges) {
+            type(exchange.typed);
+            if (!exchange.shows.empty()) {
+                ASSERT_TRUE(shows(exchange.shows)) << "after " << exchange.typed << "\n" << screen_;
+            }
+        }
+        EXPECT_EQ(exit_status(), status);
+        EXPECT_EQ(modes(), before_) << "the terminal is not left as it was";
+    }
+
     // Reads the screen until nothing more comes for a while.
     void drain() { pump({}, {}, std::chrono::milliseconds(200)); }
 
@@ -316,26 +338,15 @@ private:
 };
 
 TEST_F(TerminalTest, ShowsEachPromptBeforeWaiting) {
-    start();
-    ASSERT_TRUE(shows(banner_end)) << screen_;
-    type("encrypt\n");
-    ASSERT_TRUE(shows(key_prompt)) << screen_;
-    type("+ 3\n");
-    ASSERT_TRUE(shows(text_prompt)) << screen_;
-    type("hi\n");
-    ASSERT_TRUE(shows("1101011 1101100 \r\n")) << screen_;
-    ASSERT_TRUE(shows(reminder)) << screen_;
-    type("decrypt\n");
-    ASSERT_TRUE(shows(numbers_prompt)) << screen_;
-    type("1101011 1101100 \n");
-    ASSERT_TRUE(shows(decrypt_key_prompt)) << screen_;
-    type("+ 3\n");
-    ASSERT_TRUE(shows("hi\r\n")) << screen_;
-    ASSERT_TRUE(shows(reminder)) << screen_;
-    type("exit\n");
-    ASSERT_TRUE(shows(bye)) << screen_;
-    EXPECT_EQ(exit_status(), 0);
-    EXPECT_EQ(modes(), before_) << "the terminal is not left as it was";
+    expect_session({}, {
+                           {"encrypt\n", key_prompt},
+                           {"+ 3\n", text_prompt},
+                           {"hi\n", "1101011 1101100 \r\n" + reminder},
+                           {"decrypt\n", numbers_prompt},
+                           {"1101011 1101100 \n", decrypt_key_prompt},
+                           {"+ 3\n", "hi\r\n" + reminder},
+                           {"exit\n", bye},
+                       });
 }
 
 #if defined(QVX_LINE_EDITING)
@@ -355,26 +366,21 @@ TEST_F(TerminalTest, ABrokenPipeEndsTheProgramWithTheTerminalAsItWas) {
 #endif
 
 TEST_F(TerminalTest, EndsOnEndOfInputOnAnEmptyLineBetweenCommands) {
-    start();
-    ASSERT_TRUE(shows(banner_end)) << screen_;
-    type("encrypt\n+ 0\na\n");
-    ASSERT_TRUE(shows("1100001 \r\n"s + reminder)) << screen_;
-    type(end_of_input);
-    ASSERT_TRUE(shows(bye)) << screen_;
-    EXPECT_EQ(exit_status(), 0);
-    EXPECT_EQ(modes(), before_);
+    expect_session({}, {
+                           {"encrypt\n+ 0\na\n", "1100001 \r\n"s + reminder},
+                           {std::string(end_of_input), bye},
+                       });
 }
 
 TEST_F(TerminalTest, EndsOnEndOfInputOnAnEmptyLineInsideACommand) {
-    start();
-    ASSERT_TRUE(shows(banner_end)) << screen_;
-    type("decrypt\n");
-    ASSERT_TRUE(shows(numbers_prompt)) << screen_;
-    type(end_of_input);
-    ASSERT_TRUE(shows(bye + "qvx: input ended inside a command\r\n")) << screen_;
+    ASSERT_NO_FATAL_FAILURE(expect_session(
+        {},
+        {
+            {"decrypt\n", numbers_prompt},
+            {std::string(end_of_input), bye + "qvx: input ended inside a command\r\n"},
+        },
+        1));
     EXPECT_NE(screen_.find(numbers_prompt + "\r\n" + bye), std::string::npos) << screen_;
-    EXPECT_EQ(exit_status(), 1);
-    EXPECT_EQ(modes(), before_);
 }
 
 #if defined(QVX_LINE_EDITING)
@@ -527,81 +533,61 @@ TEST_F(TerminalTest, WholeSessionPastedAtOnceAnswersAsThroughAPipe) {
 }
 
 TEST_F(TerminalTest, EditingKeysChangeTheLineTaken) {
-    start();
-    ASSERT_TRUE(shows(banner_end)) << screen_;
-    // "ab", Backspace, "c", Left, "b": the line taken is "abc".
-    type(
-        "encrypt\n+ 0\nab\x7f"
-        "c\x1b[Db\n");
-    ASSERT_TRUE(shows("\n1100001 1100010 1100011 \r\n")) << screen_;
-    // Ctrl-A goes to the start, where "q" goes in and Ctrl-K cuts the rest; Ctrl-U cuts the
-    // whole line.
-    type(
-        "encrypt\n+ 0\nxyz\x01q\x0b"
-        "d\n");
-    ASSERT_TRUE(shows("\n1110001 1100100 \r\n")) << screen_;
-    type(
-        "encrypt\n+ 0\nwrong\x15"
-        "a\n");
-    ASSERT_TRUE(shows("\n1100001 \r\n")) << screen_;
-    type("exit\n");
-    EXPECT_EQ(exit_status(), 0);
+    expect_session({}, {
+                           // "ab", Backspace, "c", Left, "b": the line taken is "abc".
+                           {"encrypt\n+ 0\nab\x7f"
+                            "c\x1b[Db\n",
+                            "\n1100001 1100010 1100011 \r\n"},
+                           // Ctrl-A goes to the start, where "q" goes in and Ctrl-K cuts the
+                           // rest; Ctrl-U cuts the whole line.
+                           {"encrypt\n+ 0\nxyz\x01q\x0b"
+                            "d\n",
+                            "\n1110001 1100100 \r\n"},
+                           {"encrypt\n+ 0\nwrong\x15"
+                            "a\n",
+                            "\n1100001 \r\n"},
+                           {"exit\n", bye},
+                       });
 }
 
 TEST_F(TerminalTest, RedrawingShowsThePromptAgain) {
-    start();
-    ASSERT_TRUE(shows(banner_end)) << screen_;
-    type("encrypt\n");
-    ASSERT_TRUE(shows(key_prompt)) << screen_;
-    // Ctrl-L clears the screen and draws the line again, prompt and all.
-    type("+ 1\x0c");
-    ASSERT_TRUE(shows(std::string(key_prompt) + "+ 1")) << screen_;
-    type("\n");
-    ASSERT_TRUE(shows(text_prompt)) << screen_;
-    type("a\n");
-    ASSERT_TRUE(shows("\n1100010 \r\n")) << screen_;
-    type("exit\n");
-    EXPECT_EQ(exit_status(), 0);
+    expect_session({}, {
+                           {"encrypt\n", key_prompt},
+                           // Ctrl-L clears the screen and draws the line again, prompt and all.
+                           {"+ 1\x0c", std::string(key_prompt) + "+ 1"},
+                           {"\n", text_prompt},
+                           {"a\n", "\n1100010 \r\n"},
+                           {"exit\n", bye},
+                       });
 }
 
 TEST_F(TerminalTest, UpRecallsEarlierLines) {
-    start();
-    ASSERT_TRUE(shows(banner_end)) << screen_;
-    type("encrypt\n+ 0\nabc\n");
-    ASSERT_TRUE(shows("\n1100001 1100010 1100011 \r\n")) << screen_;
     // Three lines back is "encrypt", then "+ 0", then "abc": each three lines back again.
-    const std::string_view up_three = "\x1b[A\x1b[A\x1b[A\n";
-    type(up_three);
-    ASSERT_TRUE(shows(key_prompt)) << screen_;
-    type(up_three);
-    ASSERT_TRUE(shows(text_prompt)) << screen_;
-    type(up_three);
-    ASSERT_TRUE(shows("\n1100001 1100010 1100011 \r\n")) << screen_;
-    type("exit\n");
-    EXPECT_EQ(exit_status(), 0);
+    const std::string up_three = "\x1b[A\x1b[A\x1b[A\n";
+    expect_session({}, {
+                           {"encrypt\n+ 0\nabc\n", "\n1100001 1100010 1100011 \r\n"},
+                           {up_three, key_prompt},
+                           {up_three, text_prompt},
+                           {up_three, "\n1100001 1100010 1100011 \r\n"},
+                           {"exit\n", bye},
+                       });
 }
 
 TEST_F(TerminalTest, ARecalledLineIsTheLineEnteredBlanksIncluded) {
-    start();
-    ASSERT_TRUE(shows(banner_end)) << screen_;
-    type("encrypt\n+ 0\n ab  \n");
     const std::string row = "\n100000 1100001 1100010 100000 100000 \r\n";
-    ASSERT_TRUE(shows(row)) << screen_;
-    type("encrypt\n+ 0\n\x1b[A\x1b[A\x1b[A\n");
-    ASSERT_TRUE(shows(row)) << screen_;
-    // Down past the newest line brings back what was being typed.
-    type("encrypt\n+ 0\nxy\x1b[A\x1b[B\n");
-    ASSERT_TRUE(shows("\n1111000 1111001 \r\n")) << screen_;
-    type("exit\n");
-    EXPECT_EQ(exit_status(), 0);
+    expect_session({}, {
+                           {"encrypt\n+ 0\n ab  \n", row},
+                           {"encrypt\n+ 0\n\x1b[A\x1b[A\x1b[A\n", row},
+                           // Down past the newest line brings back what was being typed.
+                           {"encrypt\n+ 0\nxy\x1b[A\x1b[B\n", "\n1111000 1111001 \r\n"},
+                           {"exit\n", bye},
+                       });
 }
 
 // Ctrl-U kills back to the line's start, as in bash and zsh. Ctrl-V inserts nothing: control
 // characters and raw sequences come through a pipe, never from a key, and the key after it
 // keeps its own meaning.
 TEST_F(TerminalTest, CtrlUKillsBackToTheStartAndCtrlVIsNoQuote) {
-    start();
-    ASSERT_TRUE(shows(banner_end)) << screen_;
     const struct {
         const char* keys;
         const char* row;
@@ -615,37 +601,35 @@ TEST_F(TerminalTest, CtrlUKillsBackToTheStartAndCtrlVIsNoQuote) {
          "cd",
          "1100001 1100100 "},
     };
+    std::vector<Exchange> exchanges;
     for (const auto& c : cases) {
-        type(std::string("encrypt\n+ 0\n") + c.keys + "\n");
-        ASSERT_TRUE(shows("\n"s + c.row + "\r\n" + reminder)) << c.keys << "\n" << screen_;
+        exchanges.push_back(
+            {std::string("encrypt\n+ 0\n") + c.keys + "\n", "\n"s + c.row + "\r\n" + reminder});
     }
-    type("exit\n");
-    EXPECT_EQ(exit_status(), 0);
+    exchanges.push_back({"exit\n", bye});
+    expect_session({}, exchanges);
 }
 
 TEST_F(TerminalTest, EndOfInputOnALineWithTextIsNotTheEnd) {
-    start();
-    ASSERT_TRUE(shows(banner_end)) << screen_;
-    type("encrypt\n+ 0\nab");
-    type(end_of_input);
-    // At the end of the line it beeps; on a character it deletes it.
-    type("\x1b[D");
-    type(end_of_input);
-    type("c\n");
-    ASSERT_TRUE(shows("\n1100001 1100011 \r\n")) << screen_;
-    type("exit\n");
-    EXPECT_EQ(exit_status(), 0);
+    expect_session({}, {
+                           {"encrypt\n+ 0\nab", ""},
+                           {std::string(end_of_input), ""},
+                           // At the end of the line it beeps; on a character it deletes it.
+                           {"\x1b[D", ""},
+                           {std::string(end_of_input), ""},
+                           {"c\n", "\n1100001 1100011 \r\n"},
+                           {"exit\n", bye},
+                       });
 }
 
 TEST_F(TerminalTest, ReadsUtf8WhereTheLocaleIsPlainAscii) {
-    start({.lang = "C"});
-    ASSERT_TRUE(shows(banner_end)) << screen_;
     // e with an acute accent is 0xC3 0xA9; with the amount 256 their codes are the bytes, and
     // the code of '!' is 256 + 33.
-    type("encrypt\n+ 256\n\xC3\xA9!\n");
-    ASSERT_TRUE(shows("\n11000011 10101001 100100001 \r\n")) << screen_;
-    type("exit\n");
-    EXPECT_EQ(exit_status(), 0);
+    expect_session({.lang = "C"},
+                   {
+                       {"encrypt\n+ 256\n\xC3\xA9!\n", "\n11000011 10101001 100100001 \r\n"},
+                       {"exit\n", bye},
+                   });
 }
 
 TEST_F(TerminalTest, WaitsWithTheTerminalInTheEditorsModes) {
@@ -748,17 +732,14 @@ TEST_F(TerminalTest, OutputThroughAPipeTakesPastedRowsWholeAndShowsEachPromptOnc
 // answer ends the screen's line, so the editor draws after the latest prompt alone, here the
 // text prompt after the key's, and a redrawn line lands where the text is.
 TEST_F(TerminalTest, OutputThroughAPipeEditsAfterTheLatestPrompt) {
-    start({.output_through_cat = true});
-    ASSERT_TRUE(shows(banner_end)) << screen_;
-    type("encrypt\n+ 0\n");
-    ASSERT_TRUE(shows(text_prompt)) << screen_;
-    type("abc\x1b[DX");
-    // Column 41: the text prompt's 38, then "ab".
-    ASSERT_TRUE(shows("\x1b[41GXc")) << screen_;
-    type("\n");
-    ASSERT_TRUE(shows("1100001 1100010 1011000 1100011 \r\n")) << screen_;
-    type("exit\n");
-    EXPECT_EQ(exit_status(), 0);
+    ASSERT_NO_FATAL_FAILURE(expect_session({.output_through_cat = true},
+                                           {
+                                               {"encrypt\n+ 0\n", text_prompt},
+                                               // Column 41: the text prompt's 38, then "ab".
+                                               {"abc\x1b[DX", "\x1b[41GXc"},
+                                               {"\n", "1100001 1100010 1011000 1100011 \r\n"},
+                                               {"exit\n", ""},
+                                           }));
     drain();
     const std::size_t first = screen_.find(text_prompt);
     EXPECT_EQ(screen_.find(text_prompt, first + 1), std::string::npos) << "the text prompt twice";
@@ -838,32 +819,30 @@ const std::pair<const char*, const char*> word_moves[] = {
 };
 
 TEST_F(TerminalTest, KeysThatMeanNothingTypeNothing) {
-    start();
-    ASSERT_TRUE(shows(banner_end)) << screen_;
+    std::vector<Exchange> exchanges;
     for (const auto& [name, keys] : keys_that_leave_abc) {
-        type(std::string("encrypt\n+ 0\nabc").append(keys).append("Z\n"));
-        ASSERT_TRUE(shows(row_line(row_of("abcZ")))) << name;
+        exchanges.push_back({std::string("encrypt\n+ 0\nabc").append(keys).append("Z\n"),
+                             row_line(row_of("abcZ"))});
     }
     for (const auto& [name, keys] : word_moves) {
         const std::string_view moves(keys);
         const std::size_t bar = moves.find('|');
-        type("encrypt\n+ 0\nabc" + std::string(moves.substr(0, bar)) + "X" +
-             std::string(moves.substr(bar + 1)) + "Z\n");
-        ASSERT_TRUE(shows(row_line(row_of("XabcZ")))) << name;
+        exchanges.push_back({"encrypt\n+ 0\nabc" + std::string(moves.substr(0, bar)) + "X" +
+                                 std::string(moves.substr(bar + 1)) + "Z\n",
+                             row_line(row_of("XabcZ"))});
     }
-    type("exit\n");
-    EXPECT_EQ(exit_status(), 0);
+    exchanges.push_back({"exit\n", bye});
+    expect_session({}, exchanges);
 }
 
 TEST_F(TerminalTest, CrLfIsOneLineEndAndCrAloneIsEnter) {
-    start();
-    ASSERT_TRUE(shows(banner_end)) << screen_;
-    type("encrypt\r\n+ 3\r\nhello\r\n");
-    ASSERT_TRUE(shows("\n1101011 1101000 1101111 1101111 1110010 \r\n" + reminder)) << screen_;
-    type("encrypt\r+ 0\ra\r");
-    ASSERT_TRUE(shows("\n1100001 \r\n" + reminder)) << screen_;
-    type("exit\r\n");
-    EXPECT_EQ(exit_status(), 0);
+    ASSERT_NO_FATAL_FAILURE(
+        expect_session({}, {
+                               {"encrypt\r\n+ 3\r\nhello\r\n",
+                                "\n1101011 1101000 1101111 1101111 1110010 \r\n" + reminder},
+                               {"encrypt\r+ 0\ra\r", "\n1100001 \r\n" + reminder},
+                               {"exit\r\n", bye},
+                           }));
     // Every word was a command of its own, and none was taken for an empty line.
     EXPECT_EQ(screen_.find(reminder + reminder), std::string::npos) << screen_;
 }
@@ -952,48 +931,41 @@ INSTANTIATE_TEST_SUITE_P(Locales, BrokenCharactersTest, ::testing::Values("C", "
                          });
 
 TEST_F(TerminalTest, EndOfInputInsideALineDeletesOneCharacter) {
-    start();
-    ASSERT_TRUE(shows(banner_end)) << screen_;
-    type("encrypt\n+ 0\nabcd\x1b[D\x1b[D");
-    type(end_of_input);
-    type("\n");
-    ASSERT_TRUE(shows(row_line(row_of("abd")))) << screen_;
-    type("exit\n");
-    EXPECT_EQ(exit_status(), 0);
+    expect_session({}, {
+                           {"encrypt\n+ 0\nabcd\x1b[D\x1b[D", ""},
+                           {std::string(end_of_input), ""},
+                           {"\n", row_line(row_of("abd"))},
+                           {"exit\n", bye},
+                       });
 }
 
 TEST_F(TerminalTest, ARecalledLineIsTheLineAsTyped) {
-    start();
-    ASSERT_TRUE(shows(banner_end)) << screen_;
-    type("encrypt\n+ 0\nxyz\n");
-    ASSERT_TRUE(shows(row_line(row_of("xyz")))) << screen_;
-    // Three back is "xyz"; what is typed after it joins it on one line.
-    type("encrypt\n+ 0\n\x1b[A\x1b[A\x1b[Aw\n");
-    ASSERT_TRUE(shows(row_line(row_of("xyzw")) + reminder)) << screen_;
-    type("exit\n");
-    EXPECT_EQ(exit_status(), 0);
+    ASSERT_NO_FATAL_FAILURE(expect_session(
+        {}, {
+                {"encrypt\n+ 0\nxyz\n", row_line(row_of("xyz"))},
+                // Three back is "xyz"; what is typed after it joins it on one line.
+                {"encrypt\n+ 0\n\x1b[A\x1b[A\x1b[Aw\n", row_line(row_of("xyzw")) + reminder},
+                {"exit\n", bye},
+            }));
     EXPECT_EQ(screen_.find(reminder + reminder), std::string::npos) << "a line was split";
 }
 
 TEST_F(TerminalTest, HistoryKeepsTheLast100Lines) {
-    start();
-    ASSERT_TRUE(shows(banner_end)) << screen_;
     // 99 lines, then "encrypt" and "+ 0": 101 in all. From the text prompt, 101 times Up stops
     // at the oldest kept, "t1"; "t0" is gone.
     std::string lines;
     for (int n = 0; n < 99; ++n) {
         lines.append("t").append(std::to_string(n)).append("\n");
     }
-    type(lines + "encrypt\n+ 0\n");
-    ASSERT_TRUE(shows(text_prompt)) << screen_;
     std::string ups;
     for (int n = 0; n < 101; ++n) {
         ups += "\x1b[A";
     }
-    type(ups + "\n");
-    ASSERT_TRUE(shows(row_line(row_of("t1")))) << screen_;
-    type("exit\n");
-    EXPECT_EQ(exit_status(), 0);
+    expect_session({}, {
+                           {lines + "encrypt\n+ 0\n", text_prompt},
+                           {ups + "\n", row_line(row_of("t1"))},
+                           {"exit\n", bye},
+                       });
 }
 
 TEST_F(TerminalTest, ATypedCharacterIsEchoedAtOnce) {
@@ -1014,28 +986,24 @@ TEST_F(TerminalTest, ATypedCharacterIsEchoedAtOnce) {
 // line end hands the text over; pressed again at once, it ends the input, and the program must
 // not wait for a third.
 TEST_F(TerminalTest, EndsOnOneEndOfInputAfterAnUnfinishedLine) {
-    start();
-    ASSERT_TRUE(shows(banner_end)) << screen_;
-    type("encrypt\n+ 3\n");
-    ASSERT_TRUE(shows(text_prompt)) << screen_;
-    type("abc");
-    type(end_of_input);
-    type(end_of_input);
-    ASSERT_TRUE(shows("1100100 1100101 1100110 \r\n")) << screen_;
-    ASSERT_TRUE(shows(reminder + bye)) << screen_;
-    EXPECT_EQ(exit_status(), 0);
+    expect_session({}, {
+                           {"encrypt\n+ 3\n", text_prompt},
+                           {"abc", ""},
+                           {std::string(end_of_input), ""},
+                           {std::string(end_of_input), "1100100 1100101 1100110 \r\n"},
+                           {"", reminder + bye},
+                       });
 }
 
 TEST_F(TerminalTest, EndsOnOneEndOfInputAfterARowOfNumbers) {
-    start();
-    ASSERT_TRUE(shows(banner_end)) << screen_;
-    type("decrypt\n");
-    ASSERT_TRUE(shows(numbers_prompt)) << screen_;
-    type("1100100 1100101");
-    type(end_of_input);
-    type(end_of_input);
-    ASSERT_TRUE(shows(decrypt_key_prompt + "\r\n" + bye)) << screen_;
-    EXPECT_EQ(exit_status(), 1);
+    expect_session({},
+                   {
+                       {"decrypt\n", numbers_prompt},
+                       {"1100100 1100101", ""},
+                       {std::string(end_of_input), ""},
+                       {std::string(end_of_input), decrypt_key_prompt + "\r\n" + bye},
+                   },
+                   1);
 }
 
 #endif
