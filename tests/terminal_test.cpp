@@ -803,6 +803,10 @@ const std::pair<const char*, const char*> keys_that_leave_abc[] = {
     {"Alt with a letter that means nothing", "\x1bx"},
     {"a sequence no key sends", "\x1b[99;99;99z"},
     {"an unfinished sequence ended by the next", "\x1b[5\x1b[6~"},
+    {"a colour query's answer", "\x1b]11;rgb:0000/0000/0000\x07"},
+    {"a DCS answer and an APC string", "\x1bP1+r544e\x1b\\\x1b_Gf=24;AAAA\x1b\\"},
+    {"an X10 mouse report", "\x1b[M !!"},
+    {"an SGR mouse report", "\x1b[<0;12;3M\x1b[<0;12;3m"},
 };
 
 // Pairs that move to the start of "abc" by words, where "X" goes in, and back to its end.
