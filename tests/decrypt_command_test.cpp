@@ -46,7 +46,10 @@ TEST(DecryptCommandTest, ShowsControlsOnlyWhereTheOutputIsATerminal) {
         PieceSource source(input);
         StringSink output;
         StringSink errors;
-        EXPECT_EQ(run_command_loop(source, output, errors, {.display = terminal ? TextDisplay::visible_utf8 : TextDisplay::exact}), 0);
+        EXPECT_EQ(run_command_loop(
+                      source, output, errors,
+                      {.display = terminal ? TextDisplay::visible_utf8 : TextDisplay::exact}),
+                  0);
         EXPECT_EQ(output.bytes,
                   before + (terminal ? "^[^G^M^H^?M-^[ok" : "\x1b\x07\r\x08\x7f\xc2\x9bok") + "\n" +
                       reminder + bye)

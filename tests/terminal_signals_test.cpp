@@ -52,16 +52,14 @@ protected:
 };
 
 TEST_F(TerminalSignalsTest, GivesBackEverySignalsActionAndClosesItsWakeDescriptor) {
-    int wake = -1;
     {
         const TerminalSignals signals(descriptor_);
         EXPECT_NE(handler_of(SIGINT), on_interrupt);
         EXPECT_NE(handler_of(SIGTSTP), SIG_DFL);
         // An ignored signal stays ignored.
         EXPECT_EQ(handler_of(SIGPIPE), SIG_IGN);
-        wake = TerminalSignals::wake_descriptor();
-        ASSERT_GE(wake, 0);
-        EXPECT_GE(fcntl(wake, F_GETFD), 0);
+        ASSERT_GE(TerminalSignals::wake_descriptor(), 0);
+        EXPECT_GE(fcntl(TerminalSignals::wake_descriptor(), F_GETFD), 0);
     }
     EXPECT_EQ(handler_of(SIGINT), on_interrupt);
     EXPECT_EQ(handler_of(SIGTSTP), SIG_DFL);
@@ -80,7 +78,8 @@ TEST_F(TerminalSignalsTest, AResizeWakesTheWaitAndIsTakenOnce) {
     const TerminalSignals signals(descriptor_);
     EXPECT_FALSE(TerminalSignals::take_resized());
     EXPECT_FALSE(readable(TerminalSignals::wake_descriptor()));
-    raise(SIGWINCH);
+    // As the terminal sends it: from outside, while this thread goes on.
+    kill(getpid(), SIGWINCH);
     EXPECT_TRUE(readable(TerminalSignals::wake_descriptor()));
     // Draining the wake-up loses no resize: the flag is still there to take.
     TerminalSignals::clear_wake();

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -588,10 +589,11 @@ TEST_F(TerminalTest, ARecalledLineIsTheLineEnteredBlanksIncluded) {
 // characters and raw sequences come through a pipe, never from a key, and the key after it
 // keeps its own meaning.
 TEST_F(TerminalTest, CtrlUKillsBackToTheStartAndCtrlVIsNoQuote) {
-    const struct {
+    struct KeysCase {
         const char* keys;
         const char* row;
-    } cases[] = {
+    };
+    const KeysCase cases[] = {
         {"abc\x1b[D\x15X", "1011000 1100011 "},
         {"a\x16\x01"
          "b",
@@ -602,10 +604,11 @@ TEST_F(TerminalTest, CtrlUKillsBackToTheStartAndCtrlVIsNoQuote) {
          "1100001 1100100 "},
     };
     std::vector<Exchange> exchanges;
-    for (const auto& c : cases) {
-        exchanges.push_back(
-            {std::string("encrypt\n+ 0\n") + c.keys + "\n", "\n"s + c.row + "\r\n" + reminder});
-    }
+    std::transform(std::begin(cases), std::end(cases), std::back_inserter(exchanges),
+                   [](const KeysCase& c) {
+                       return Exchange{std::string("encrypt\n+ 0\n") + c.keys + "\n",
+                                       "\n"s + c.row + "\r\n" + reminder};
+                   });
     exchanges.push_back({"exit\n", bye});
     expect_session({}, exchanges);
 }

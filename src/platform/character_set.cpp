@@ -24,8 +24,7 @@ bool has_byte_character_set() {
     }
     const std::string_view codeset = nl_langinfo(CODESET);
     const bool utf8 = codeset == "UTF-8" || codeset == "utf8";
-    const bool ascii =
-        codeset == "ANSI_X3.4-1968" || codeset == "US-ASCII" || codeset == "ASCII";
+    const bool ascii = codeset == "ANSI_X3.4-1968" || codeset == "US-ASCII" || codeset == "ASCII";
     std::setlocale(LC_CTYPE, before.c_str());
     return !utf8 && !ascii;
 }

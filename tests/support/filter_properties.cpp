@@ -56,12 +56,12 @@ std::u16string shown_units(const std::vector<std::string_view>& pieces) {
 std::string typed_bytes(const std::vector<std::u16string_view>& pieces) {
     ConsoleTypedText text;
     std::string bytes;
-    for (const std::u16string_view piece : pieces) {
-        if (!text.convert(piece, bytes)) {
-            return bytes;
-        }
+    const bool ended = std::any_of(pieces.begin(), pieces.end(), [&](std::u16string_view piece) {
+        return !text.convert(piece, bytes);
+    });
+    if (!ended) {
+        text.finish(bytes);
     }
-    text.finish(bytes);
     return bytes;
 }
 

@@ -84,7 +84,7 @@ inline bool utf16_to_utf8(std::u16string_view units, std::string& bytes) {
         const char32_t unit = units[n];
         if (unit >= 0xD800 && unit <= 0xDBFF && n + 1 < units.size() && units[n + 1] >= 0xDC00 &&
             units[n + 1] <= 0xDFFF) {
-            append_utf8(0x10000 + ((unit - 0xD800) << 10U) + (char32_t{units[n + 1]} - 0xDC00),
+            append_utf8(0x10000 + ((unit & 0x3FFU) << 10U) + (char32_t{units[n + 1]} & 0x3FFU),
                         bytes);
             ++n;
         } else if (unit >= 0xD800 && unit <= 0xDFFF) {
