@@ -4,7 +4,7 @@
 Builds the release program (or takes one built another way), makes its own inputs, and runs
 whole processes, alternating qvx with its peer and with cat, the floor of any program that
 reads and writes the same bytes, so that a noisy machine slows all alike.
-Usage: python3 bench/run.py [--runs N] [--program PATH | --preset NAME]
+Usage: python3 bench/run.py [--runs N] [--size MIB] [--program PATH | --preset NAME | --widest STEP]
 """
 import argparse
 import os
@@ -24,9 +24,11 @@ MIB = 1 << 20
 GNU_TIME = "/usr/bin/time"
 
 
-def build(build_dir):
+def build(build_dir, widest=""):
+    """Builds the release program; `widest` caps its steps (byte, word, vector, avx2, avx512)."""
     subprocess.run(["cmake", "-S", ROOT, "-B", build_dir, "-DCMAKE_BUILD_TYPE=Release",
-                    "-DQVX_BUILD_TESTS=OFF"], check=True, stdout=subprocess.DEVNULL)
+                    "-DQVX_BUILD_TESTS=OFF", f"-DQVX_WIDEST_STEP={widest}"], check=True,
+                   stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", build_dir, "-j2"], check=True, stdout=subprocess.DEVNULL)
     return os.path.join(build_dir, "qvx")
 
@@ -96,6 +98,8 @@ def main():
     which = parser.add_mutually_exclusive_group()
     which.add_argument("--program", help="time this qvx program instead of building one")
     which.add_argument("--preset", help="build and time the program of this CMake preset")
+    which.add_argument("--widest", choices=["byte", "word", "vector", "avx2", "avx512"],
+                       help="build and time a program whose steps go no wider than this")
     args = parser.parse_args()
     if shutil.which("basenc") is None:
         sys.exit("basenc (GNU coreutils 8.31 or later) is needed as the peer")
@@ -109,7 +113,7 @@ def main():
         elif args.preset:
             qvx = build_preset(args.preset)
         else:
-            qvx = build(os.path.join(work, "build"))
+            qvx = build(os.path.join(work, "build"), args.widest or "")
         print(f"program: {qvx}")
         paths = {name: os.path.join(work, name) for name in
                  ("text", "encrypt.in", "encrypt.out", "encrypt64.in", "decrypt.in", "base2",

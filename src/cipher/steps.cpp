@@ -66,10 +66,22 @@ constexpr bool has_x86_steps =
     false;
 #endif
 
+// A build may cap the steps, so that the narrower ones can be measured on a processor that has
+// wider ones.
+constexpr Step widest_built =
+#if defined(QVX_WIDEST_STEP)
+    static_cast<Step>(QVX_WIDEST_STEP);
+#else
+    Step::avx512;
+#endif
+
 }  // namespace
 
 bool runs_here(Kernel kernel, Step step) noexcept {
     const Extensions& has = processor();
+    if (step > widest_built) {
+        return false;
+    }
     switch (step) {
     case Step::byte:
         return true;

@@ -24,7 +24,8 @@ enum class Kernel {
 };
 
 // Whether this build has `kernel` at `step` and this processor (and its operating system) runs
-// it. The processor is asked once, at the first call.
+// it. The processor is asked once, at the first call. A build configured with QVX_WIDEST_STEP
+// runs no step wider than that one.
 bool runs_here(Kernel kernel, Step step) noexcept;
 
 // The widest step of `kernel` that runs here; the program works with it, so one build runs on
