@@ -32,7 +32,10 @@ std::string make_row(int min_digits, int max_digits) {
     return row;
 }
 
-void read_row(benchmark::State& state, int min_digits, int max_digits) {
+// Times `read` on rows of `min_digits` to `max_digits` digits with the step the benchmark's
+// argument names; `read` takes the input and the step, and returns something not to optimise away.
+template <class Read>
+void time_reads(benchmark::State& state, int min_digits, int max_digits, Read read) {
     const auto step = static_cast<qvx::Step>(state.range(0));
     if (!qvx::runs_here(qvx::Kernel::row_reader, step)) {
         state.SkipWithError("this build or processor has no such step");
@@ -45,35 +48,29 @@ void read_row(benchmark::State& state, int min_digits, int max_digits) {
         qvx::testing::StringSink screen;
         qvx::ConsoleOutput out(screen);
         qvx::ConsoleInput in(source, out);
-        qvx::ValueList values;
-        benchmark::DoNotOptimize(qvx::read_number_row(in, values, step));
+        benchmark::DoNotOptimize(read(in, step));
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(row.size()));
 }
 
+void read_row(benchmark::State& state, int min_digits, int max_digits) {
+    time_reads(state, min_digits, max_digits, [](qvx::ConsoleInput& in, qvx::Step step) {
+        qvx::ValueList values;
+        return qvx::read_number_row(in, values, step);
+    });
+}
+
 // The same rows as a one-shot decrypt reads them: a stream shifted as it is read.
 void read_stream(benchmark::State& state, int min_digits, int max_digits) {
-    const auto step = static_cast<qvx::Step>(state.range(0));
-    if (!qvx::runs_here(qvx::Kernel::row_reader, step)) {
-        state.SkipWithError("this build or processor has no such step");
-        return;
-    }
-    const std::string row = make_row(min_digits, max_digits);
-    qvx::testing::PieceSource source(row);
-    for (auto _ : state) {
-        source.restart();
-        qvx::testing::StringSink screen;
-        qvx::ConsoleOutput out(screen);
-        qvx::ConsoleInput in(source, out);
+    time_reads(state, min_digits, max_digits, [](qvx::ConsoleInput& in, qvx::Step step) {
         qvx::NumberStream numbers(in, 3, step);
         std::size_t bytes = 0;
         while (!numbers.ended()) {
             bytes += numbers.next().size();
         }
-        benchmark::DoNotOptimize(bytes);
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(row.size()));
+        return bytes;
+    });
 }
 
 void steps(benchmark::internal::Benchmark* benchmark) {
