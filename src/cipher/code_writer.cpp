@@ -30,8 +30,7 @@ SmallCodes small_codes_of(const ShiftKey& key) noexcept {
 }  // namespace
 
 CodeWriter::CodeWriter(const ShiftKey& key, Step widest)
-    : key_(key),
-      table_(make_code_table(key)),
+    : table_(make_code_table(key)),
       lowest_kept_(lowest_kept_byte(key)),
       short_codes_(std::all_of(table_.begin(), table_.end(),
                                [](const CodeText& code) { return code.size <= 16; })),

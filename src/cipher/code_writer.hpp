@@ -37,13 +37,10 @@ public:
     // back.
     [[nodiscard]] std::size_t count_lost(std::string_view text) const noexcept;
 
-    [[nodiscard]] const ShiftKey& key() const noexcept { return key_; }
-
 private:
     template <std::size_t copied>
     [[nodiscard]] Written copy_codes(std::string_view text, std::span<char> room) const;
 
-    ShiftKey key_;
     CodeTable table_;
     int lowest_kept_;
     // Every code text fits in 16 bytes, as under any amount below 2^15 - 128, so a byte costs

@@ -29,7 +29,7 @@ std::size_t take_bytes(RowState& state, std::string_view at_hand,
         if (row::stops_row(state.syntax, byte)) {
             break;
         }
-        state.take(byte == '1' ? 1U : 0U, row::is_blank(byte) ? 1U : 0U, 1);
+        state.take(byte == '1' ? 1U : 0U, is_space(byte) ? 1U : 0U, 1);
     }
     return taken;
 }

@@ -1,7 +1,9 @@
 // The one-shot commands for scripts and files.
 #include "one_shot/one_shot.hpp"
 
+#include <array>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "cipher/code_writer.hpp"
@@ -28,7 +30,7 @@ std::size_t encrypt_all(ConsoleInput& in, ConsoleOutput& out, const ShiftKey& ke
     return lost;
 }
 
-// Decrypts every number the input holds, as it comes; returns the stream for its stray byte.
+// Decrypts every number the input holds, as it comes; the stream keeps any stray byte.
 void decrypt_all(NumberStream& numbers, ConsoleOutput& out, TextDisplay display) {
     VisibleText visible(display == TextDisplay::visible_utf8);
     while (!numbers.ended()) {

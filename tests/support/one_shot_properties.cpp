@@ -25,7 +25,7 @@ std::string plain_text(std::string_view row, const ShiftKey& key, std::string& s
             stray = std::to_string(line) + ":" + std::to_string(column);
             return text;
         }
-        if (row::is_blank(byte)) {
+        if (is_space(byte)) {
             if (!number.empty()) {
                 text += static_cast<char>(from_binary_digits(number) + shift_of(key));
                 number.clear();
