@@ -1,13 +1,15 @@
 // Micro-benchmark of the row reader alone: bytes of typed binary numbers read per second, for
-// each step the build has, on rows of short, eight-digit and long numbers, and as the stream
-// that a one-shot decrypt reads.
+// each step the build has, on rows of short, eight-digit and long numbers, as the stream that a
+// one-shot decrypt reads, and the step's passes alone on bytes in memory.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "cipher/kernel_table.hpp"
 #include "cipher/number_row.hpp"
 #include "io/console_input.hpp"
 #include "io/console_output.hpp"
@@ -73,6 +75,42 @@ void read_stream(benchmark::State& state, int min_digits, int max_digits) {
     });
 }
 
+// The passes alone, on 64 KiB parts of the row as a stream: no input buffer, no value list.
+void take_passes(benchmark::State& state, int min_digits, int max_digits) {
+    const auto step = static_cast<qvx::Step>(state.range(0));
+    if (!qvx::runs_here(qvx::Kernel::row_reader, step)) {
+        state.SkipWithError("this build or processor has no such step");
+        return;
+    }
+    if (step == qvx::Step::byte) {
+        state.SkipWithError("the byte step has no pass: read_row times it");
+        return;
+    }
+    const std::string row = make_row(min_digits, max_digits);
+    const std::array<qvx::RowPass, 3> passes = qvx::row_passes(step);
+    constexpr std::size_t part = std::size_t{64} << 10U;
+    std::vector<std::uint8_t> values(part / 2 + 1 + qvx::row_spill);
+    for (auto _ : state) {
+        qvx::row::RowState row_state;
+        row_state.syntax = qvx::row::RowSyntax::stream;
+        std::size_t count = 0;
+        for (std::size_t at = 0; at + part <= row.size(); at += part) {
+            row_state.next = values.data();
+            std::size_t taken = 0;
+            for (const qvx::RowPass pass : passes) {
+                if (pass != nullptr) {
+                    taken += pass(row_state, row.data() + at + taken, part - taken);
+                }
+            }
+            count += static_cast<std::size_t>(row_state.next - values.data()) + taken;
+            benchmark::DoNotOptimize(values.data());
+        }
+        benchmark::DoNotOptimize(count);
+    }
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<std::int64_t>(row.size() / part * part));
+}
+
 void steps(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgName("step")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 }
@@ -84,5 +122,8 @@ BENCHMARK_CAPTURE(read_row, short_numbers, 1, 3)->Apply(steps);
 BENCHMARK_CAPTURE(read_row, eight_digits, 8, 8)->Apply(steps);
 BENCHMARK_CAPTURE(read_row, long_numbers, 30, 60)->Apply(steps);
 BENCHMARK_CAPTURE(read_stream, eight_digits, 8, 8)->Apply(steps);
+BENCHMARK_CAPTURE(take_passes, short_numbers, 1, 3)->Apply(steps);
+BENCHMARK_CAPTURE(take_passes, eight_digits, 8, 8)->Apply(steps);
+BENCHMARK_CAPTURE(take_passes, long_numbers, 30, 60)->Apply(steps);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,5 @@
-// The row reader's steps for the wider vector registers of x86-64 (AVX2, AVX-512). Each function
-// carries its own target, so the rest of the program still runs on any x86-64.
+// The row reader's AVX-512 step. It carries its own target, so the rest of the program still
+// runs on any x86-64.
 #include "cipher/row_steps_x86.hpp"
 
 #if defined(QVX_HAS_X86_ROW_STEPS)
@@ -10,36 +10,6 @@
 #include <cstdint>
 
 namespace qvx::row {
-
-__attribute__((target("avx2"))) std::size_t take_avx2(RowState& state, const char* bytes,
-                                                      std::size_t size) {
-    const __m256i one = _mm256_set1_epi8('1');
-    const __m256i zero = _mm256_set1_epi8('0');
-    const __m256i space = _mm256_set1_epi8(' ');
-    const __m256i line_feed = _mm256_set1_epi8('\n');
-    const __m256i before_tab = _mm256_set1_epi8(0x08);
-    const __m256i after_cr = _mm256_set1_epi8(0x0E);
-    std::size_t taken = 0;
-    for (; size - taken >= 32; taken += 32) {
-        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + taken));
-        // Signed compares: bytes from 0x80 up are negative, so never in 0x09 to 0x0D.
-        const __m256i tab_to_cr =
-            _mm256_and_si256(_mm256_cmpgt_epi8(v, before_tab), _mm256_cmpgt_epi8(after_cr, v));
-        const __m256i blank = _mm256_or_si256(tab_to_cr, _mm256_cmpeq_epi8(v, space));
-        const __m256i ones = _mm256_cmpeq_epi8(v, one);
-        const __m256i stops = state.syntax == RowSyntax::line
-                                  ? _mm256_cmpeq_epi8(v, line_feed)
-                                  : _mm256_xor_si256(_mm256_or_si256(_mm256_or_si256(ones, blank),
-                                                                     _mm256_cmpeq_epi8(v, zero)),
-                                                     _mm256_set1_epi32(-1));
-        if (_mm256_movemask_epi8(stops) != 0) {
-            break;
-        }
-        state.take(static_cast<std::uint32_t>(_mm256_movemask_epi8(ones)),
-                   static_cast<std::uint32_t>(_mm256_movemask_epi8(blank)), 32);
-    }
-    return taken;
-}
 
 #define QVX_AVX512_TARGET "avx512f,avx512bw,avx512vbmi,avx512vbmi2,gfni,popcnt"
 

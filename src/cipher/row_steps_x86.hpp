@@ -11,9 +11,9 @@
 
 namespace qvx::row {
 
-// As RowPass: 32 bytes a step with AVX2, 64 with AVX-512 (F, BW, VBMI, VBMI2) and GFNI. The
-// AVX-512 pass may write up to 64 bytes at state.next past the values it adds. Run each only
-// where steps.cpp finds what it needs.
+// As RowPass: 32 bytes a step with AVX2 (and BMI1, BMI2, POPCNT), 64 with AVX-512 (F, BW, VBMI,
+// VBMI2) and GFNI. The AVX2 pass may write up to 8 bytes at state.next past the values it adds,
+// the AVX-512 pass up to 64. Run each only where steps.cpp finds what it needs.
 std::size_t take_avx2(RowState& state, const char* bytes, std::size_t size);
 std::size_t take_avx512(RowState& state, const char* bytes, std::size_t size);
 

@@ -17,7 +17,7 @@ namespace {
 
 // The instruction-set extensions beyond a build's baseline that some kernel needs.
 struct Extensions {
-    bool avx2 = false;
+    bool avx2 = false;    // with BMI1, BMI2 and POPCNT
     bool avx512 = false;  // F, BW, VBMI and VBMI2
     bool gfni = false;
 };
@@ -32,7 +32,10 @@ bool supports(Answer answer) noexcept {
 
 Extensions ask_processor() noexcept {
     Extensions has;
-    has.avx2 = supports(__builtin_cpu_supports("avx2"));
+    // Every processor with AVX2 has these too, but a virtual machine may hide them.
+    has.avx2 =
+        supports(__builtin_cpu_supports("avx2")) && supports(__builtin_cpu_supports("bmi")) &&
+        supports(__builtin_cpu_supports("bmi2")) && supports(__builtin_cpu_supports("popcnt"));
     has.avx512 = supports(__builtin_cpu_supports("avx512f")) &&
                  supports(__builtin_cpu_supports("avx512bw")) &&
                  supports(__builtin_cpu_supports("avx512vbmi")) &&
