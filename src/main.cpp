@@ -8,6 +8,7 @@
 
 #include "command_line.hpp"
 #include "dialogue/command_loop.hpp"
+#include "one_shot/file_numbers.hpp"
 #include "one_shot/one_shot.hpp"
 #include "platform/character_set.hpp"
 #include "platform/descriptor_stream.hpp"
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
         qvx::OneShot job = *request.one_shot;
         job.display = display;
         job.line_end = streams.output_line_end;
+        job.threads = qvx::file_reading_threads();
         const auto run = [&](qvx::ByteSource& input, qvx::ByteSink& screen) {
             return qvx::run_one_shot(job, input, screen, errors);
         };

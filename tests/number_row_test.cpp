@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "binary_digits_reference.hpp"
+#include "number_reads.hpp"
 #include "session.hpp"
 
 namespace qvx::testing {
@@ -241,27 +242,13 @@ TEST(NumberRowTest, EveryStepReadsTheDensestRow) {
     }
 }
 
-struct StreamRead {
-    std::string bytes;
-    std::string stray;  // "byte line:column", or empty
-};
-
 StreamRead read_stream(std::string_view typed, Step step, std::size_t buffer_size) {
     PieceSource source{std::string(typed)};
     StringSink screen;
     ConsoleOutput out(screen);
     ConsoleInput in(source, out, buffer_size);
     NumberStream numbers(in, 3, step);
-    StreamRead read;
-    while (!numbers.ended()) {
-        const std::span<const char> bytes = numbers.next();
-        read.bytes.append(bytes.data(), bytes.size());
-    }
-    if (const auto& stray = numbers.stray()) {
-        read.stray = std::to_string(static_cast<unsigned char>(stray->byte)) + " " +
-                     std::to_string(stray->line) + ":" + std::to_string(stray->column);
-    }
-    return read;
+    return read_numbers(numbers);
 }
 
 TEST(NumberRowTest, EveryStepReadsAStreamAsTheByteStepDoes) {

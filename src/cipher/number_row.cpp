@@ -34,6 +34,26 @@ std::size_t take_bytes(RowState& state, std::string_view at_hand,
     return taken;
 }
 
+// Counts the line feeds of `taken` into `chunk`, and where the line after the last one starts.
+void count_lines(std::string_view taken, NumberChunk& chunk) {
+    // memchr skips a run without line feeds many bytes at a time, and rows have few.
+    const char* const end = taken.data() + taken.size();
+    for (const char* at = taken.data(); at != end; ++at) {
+        at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+        if (at == nullptr) {
+            break;
+        }
+        ++chunk.line_feeds;
+        chunk.line_start = static_cast<std::size_t>(at - taken.data()) + 1;
+    }
+}
+
+void add_shift(std::uint8_t* values, std::size_t count, std::uint8_t shift) {
+    std::transform(values, values + count, values, [shift](std::uint8_t value) {
+        return static_cast<std::uint8_t>(value + shift);
+    });
+}
+
 }  // namespace
 
 bool read_number_row(ConsoleInput& in, ValueList& values, Step widest) {
@@ -85,7 +105,13 @@ std::span<const char> NumberStream::next() {
         // n bytes end at most n / 2 + 1 numbers.
         const std::string_view part = at_hand.substr(0, 2 * (stream_block - 1));
         const std::size_t taken = take_bytes(state_, part, passes_);
-        count_lines(part.substr(0, taken));
+        NumberChunk lines;
+        count_lines(part.substr(0, taken), lines);
+        line_feeds_ += lines.line_feeds;
+        if (lines.line_start) {
+            line_start_ = offset_ + *lines.line_start;
+        }
+        offset_ += taken;
         in_.consume(taken);
         if (taken < part.size()) {
             stray_ = StrayByte{part[taken], line_feeds_ + 1, offset_ - line_start_ + 1};
@@ -93,24 +119,33 @@ std::span<const char> NumberStream::next() {
         }
     }
     const auto count = static_cast<std::size_t>(state_.next - first);
-    std::transform(first, first + count, first, [shift = shift_](std::uint8_t value) {
-        return static_cast<std::uint8_t>(value + shift);
-    });
+    add_shift(first, count, shift_);
     return {reinterpret_cast<const char*>(first), count};
 }
 
-void NumberStream::count_lines(std::string_view taken) {
-    // memchr skips a run without line feeds many bytes at a time, and rows have few.
-    const char* const end = taken.data() + taken.size();
-    for (const char* at = taken.data(); at != end; ++at) {
-        at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
-        if (at == nullptr) {
-            break;
-        }
-        ++line_feeds_;
-        line_start_ = offset_ + static_cast<std::uint64_t>(at - taken.data()) + 1;
+NumberChunk read_number_chunk(std::string_view before, std::string_view bytes, bool last,
+                              std::uint8_t shift, const std::array<RowPass, 3>& passes,
+                              std::uint8_t* values) {
+    RowState state;
+    state.syntax = row::RowSyntax::stream;
+    // Only the 8 bytes before a blank reach the number it ends; what they end themselves is
+    // the piece before's.
+    std::array<std::uint8_t, 8> dropped{};
+    state.next = dropped.data();
+    for (const char byte : before.substr(before.size() - std::min<std::size_t>(before.size(), 8))) {
+        state.take(byte == '1' ? 1U : 0U, is_space(byte) ? 1U : 0U, 1);
     }
-    offset_ += taken.size();
+    state.next = values;
+    NumberChunk chunk;
+    chunk.taken = take_bytes(state, bytes, passes);
+    chunk.stray = chunk.taken < bytes.size();
+    if (last && !chunk.stray) {
+        state.end_row();
+    }
+    chunk.values = static_cast<std::size_t>(state.next - values);
+    add_shift(values, chunk.values, shift);
+    count_lines(bytes.substr(0, chunk.taken), chunk);
+    return chunk;
 }
 
 }  // namespace qvx

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "cipher/kernel_table.hpp"
 #include "cipher/row_state.hpp"
@@ -57,8 +58,6 @@ public:
     [[nodiscard]] const std::optional<StrayByte>& stray() const noexcept { return stray_; }
 
 private:
-    void count_lines(std::string_view taken);
-
     ConsoleInput& in_;
     std::uint8_t shift_;
     std::array<RowPass, 3> passes_;
@@ -70,5 +69,30 @@ private:
     std::uint64_t line_feeds_ = 0;  // before it
     std::uint64_t line_start_ = 0;  // the offset of its line's first byte
 };
+
+// What read_number_chunk found in its piece.
+struct NumberChunk {
+    std::size_t values = 0;  // text bytes written
+    std::size_t taken = 0;   // bytes before a stray byte, or all of them
+    bool stray = false;      // a stray byte, at `taken`, stopped the stream
+    std::uint64_t line_feeds = 0;
+    // Of the bytes taken: where the line after the last line feed among them starts, if any.
+    std::optional<std::size_t> line_start;
+};
+
+// The room read_number_chunk needs for the values of a piece of `size` bytes.
+constexpr std::size_t chunk_value_room(std::size_t size) noexcept {
+    return size / 2 + 1 + row_spill;
+}
+
+// Reads one piece of a number stream on its own, as NumberStream would read it in its turn, so
+// that the pieces of a file can be read at once: `before` holds the bytes just before the piece
+// (only its last 8 count; empty at the stream's start), and the stream ends with the piece where
+// `last` says so. Writes the text bytes of the numbers that end in the piece at `values`, which
+// holds chunk_value_room(bytes.size()) bytes; a number ends at the blank after it, or at the
+// stream's end. `passes` come from row_passes.
+NumberChunk read_number_chunk(std::string_view before, std::string_view bytes, bool last,
+                              std::uint8_t shift, const std::array<RowPass, 3>& passes,
+                              std::uint8_t* values);
 
 }  // namespace qvx

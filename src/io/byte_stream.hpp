@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <system_error>
 
@@ -15,6 +16,20 @@ struct Transfer {
     std::error_code error;
 };
 
+// A source's bytes read at any place, as a regular file's can be, from several threads at once.
+class PositionedSource {
+public:
+    PositionedSource() = default;
+    PositionedSource(const PositionedSource&) = delete;
+    PositionedSource& operator=(const PositionedSource&) = delete;
+    virtual ~PositionedSource() = default;
+
+    // Reads up to `capacity` bytes from `offset` bytes past where the source stood when it was
+    // first asked for its positioned reads (capacity >= 1); fewer only at the end. None and no
+    // error: `offset` is at or past the end.
+    virtual Transfer read_at(std::uint64_t offset, char* bytes, std::size_t capacity) = 0;
+};
+
 class ByteSource {
 public:
     ByteSource() = default;
@@ -25,6 +40,11 @@ public:
     // Waits until at least one byte is there and takes up to `capacity` bytes (capacity >= 1),
     // only as many as are there without waiting again.
     virtual Transfer read(char* bytes, std::size_t capacity) = 0;
+
+    // The same bytes, from where this source stands, as a PositionedSource that lives as long as
+    // this one, where they can be read at any place; else null. Reading through it leaves this
+    // source where it stands.
+    virtual PositionedSource* positioned() { return nullptr; }
 };
 
 class ByteSink {

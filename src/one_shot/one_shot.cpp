@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,8 +31,10 @@ std::size_t encrypt_all(ConsoleInput& in, ConsoleOutput& out, const ShiftKey& ke
     return lost;
 }
 
-// Decrypts every number the input holds, as it comes; the stream keeps any stray byte.
-void decrypt_all(NumberStream& numbers, ConsoleOutput& out, TextDisplay display) {
+// Decrypts every number the input holds, as it comes; the stream (a NumberStream or a
+// FileNumberStream) keeps any stray byte.
+template <class Numbers>
+void decrypt_all(Numbers& numbers, ConsoleOutput& out, TextDisplay display) {
     VisibleText visible(display == TextDisplay::visible_utf8);
     while (!numbers.ended()) {
         const std::span<const char> text = numbers.next();
@@ -67,24 +70,41 @@ int run_one_shot(const OneShot& job, ByteSource& input, ByteSink& output, ByteSi
         job.command == OneShotCommand::decrypt ? static_cast<ByteSource*>(&without_mark) : &input;
     ConsoleInput in(*source, out, job.buffer_size);
     std::string why;
+    std::error_code read_error;
     if (job.command == OneShotCommand::encrypt) {
         const std::size_t lost = encrypt_all(in, out, job.key);
         if (lost != 0 && !in.error() && !out.failed()) {
             write_note(out, errors, lost_bytes_note(job.key, lost));
         }
     } else {
-        NumberStream numbers(in, shift_of(job.key));
-        decrypt_all(numbers, out, job.display);
-        if (const std::optional<StrayByte>& stray = numbers.stray(); stray && !out.failed()) {
-            why = job.input + ":" + std::to_string(stray->line) + ":" +
-                  std::to_string(stray->column) + ": " + describe(stray->byte) +
-                  " is not a binary digit or a blank";
+        const auto decrypt = [&](auto& numbers) {
+            decrypt_all(numbers, out, job.display);
+            if (const std::optional<StrayByte>& stray = numbers.stray(); stray && !out.failed()) {
+                why = job.input + ":" + std::to_string(stray->line) + ":" +
+                      std::to_string(stray->column) + ": " + describe(stray->byte) +
+                      " is not a binary digit or a blank";
+            }
+        };
+        PositionedSource* const file = job.threads > 1 ? input.positioned() : nullptr;
+        std::unique_ptr<FileNumberStream> pieces;
+        if (file != nullptr) {
+            pieces = FileNumberStream::start(*file, shift_of(job.key), job.threads, job.piece_size);
+        }
+        if (pieces) {
+            decrypt(*pieces);
+            read_error = pieces->error();
+        } else {
+            NumberStream numbers(in, shift_of(job.key));
+            decrypt(numbers);
         }
     }
     // Reading stops once the output fails, so a read error is always the first failure.
     if (in.error()) {
+        read_error = in.error();
+    }
+    if (read_error) {
         why = "cannot read " + (job.input == "-" ? "standard input" : "'" + job.input + "'") +
-              ": " + in.error().message();
+              ": " + read_error.message();
     } else if (out.failed()) {
         why = "cannot write to standard output: " + out.error().message();
     }

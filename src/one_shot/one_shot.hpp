@@ -10,6 +10,7 @@
 #include "io/byte_stream.hpp"
 #include "io/console_output.hpp"
 #include "io/visible_text.hpp"
+#include "one_shot/file_numbers.hpp"
 
 namespace qvx {
 
@@ -25,6 +26,10 @@ struct OneShot {
     // The line end after encrypt's row: a line feed, or CR LF where the output keeps the line
     // ends of Windows text. Decrypt adds none.
     std::string_view line_end = "\n";
+    // Threads that may read a regular file's numbers at once for decrypt, and the pieces they
+    // read it in; 1 reads any input as it comes.
+    unsigned threads = 1;
+    std::size_t piece_size = FileNumberStream::default_piece_size;
 };
 
 // Runs `job` from `input` (opened from job.input) to `output`, and returns the exit status.

@@ -3,6 +3,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <limits>
 #include <system_error>
 
 #if defined(_WIN32)
@@ -12,6 +14,7 @@
 #include "platform/windows_console.hpp"
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -54,22 +57,74 @@ Transfer transfer_retrying(Call transfer) {
 }
 
 // A file opened for reading, closed with the source.
-class FileSource final : public ByteSource {
+class FileSource final : public DescriptorSource {
 public:
-    explicit FileSource(int descriptor) : descriptor_(descriptor) {}
+    explicit FileSource(int descriptor) : DescriptorSource(descriptor) {}
     FileSource(const FileSource&) = delete;
     FileSource& operator=(const FileSource&) = delete;
-    ~FileSource() override { close_descriptor(descriptor_); }
-
-    Transfer read(char* bytes, std::size_t capacity) override {
-        return transfer_retrying([&] { return read_descriptor(descriptor_, bytes, capacity); });
-    }
-
-private:
-    int descriptor_;
+    ~FileSource() override { close_descriptor(descriptor()); }
 };
 
 }  // namespace
+
+// Positioned reads of a regular file, from the descriptor's offset when first asked. Only where
+// offsets have 64 bits, so that any file's places fit.
+class DescriptorSource::Positioned final : public PositionedSource {
+public:
+#if !defined(_WIN32)
+    static std::unique_ptr<Positioned> of(int descriptor) {
+        if constexpr (sizeof(off_t) < sizeof(std::uint64_t)) {
+            return nullptr;
+        } else {
+            struct stat status {};
+            if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+                return nullptr;
+            }
+            const off_t start = ::lseek(descriptor, 0, SEEK_CUR);
+            if (start < 0) {
+                return nullptr;
+            }
+            return std::unique_ptr<Positioned>(
+                new Positioned(descriptor, static_cast<std::uint64_t>(start)));
+        }
+    }
+
+    Transfer read_at(std::uint64_t offset, char* bytes, std::size_t capacity) override {
+        // Past the largest offset there is nothing to read.
+        if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()) - start_) {
+            return {0, {}};
+        }
+        const auto place = static_cast<off_t>(start_ + offset);
+        return transfer_retrying([&] {
+            return ::pread(descriptor_, bytes, capacity < SSIZE_MAX ? capacity : SSIZE_MAX, place);
+        });
+    }
+
+private:
+    Positioned(int descriptor, std::uint64_t start) : descriptor_(descriptor), start_(start) {}
+
+    int descriptor_;
+    std::uint64_t start_;
+#else
+    static std::unique_ptr<Positioned> of(int /*descriptor*/) { return nullptr; }
+
+    Transfer read_at(std::uint64_t /*offset*/, char* /*bytes*/, std::size_t /*capacity*/) override {
+        return {0, std::make_error_code(std::errc::not_supported)};
+    }
+#endif
+};
+
+DescriptorSource::DescriptorSource(int descriptor) : descriptor_(descriptor) {}
+
+DescriptorSource::~DescriptorSource() = default;
+
+PositionedSource* DescriptorSource::positioned() {
+    if (!asked_) {
+        asked_ = true;
+        positioned_ = Positioned::of(descriptor_);
+    }
+    return positioned_.get();
+}
 
 std::unique_ptr<ByteSource> open_file(const std::string& path, std::error_code& error) {
     int descriptor = -1;

@@ -13,14 +13,26 @@ namespace qvx {
 
 // Reads a descriptor of the C runtime (0 for standard input). A read interrupted by a signal is
 // made again; the end of input and errors are reported as the descriptor reports them.
-class DescriptorSource final : public ByteSource {
+class DescriptorSource : public ByteSource {
 public:
-    explicit DescriptorSource(int descriptor) : descriptor_(descriptor) {}
+    explicit DescriptorSource(int descriptor);
+    DescriptorSource(const DescriptorSource&) = delete;
+    DescriptorSource& operator=(const DescriptorSource&) = delete;
+    ~DescriptorSource() override;
 
     Transfer read(char* bytes, std::size_t capacity) override;
+    // Where the descriptor is a regular file on a system with positioned reads.
+    PositionedSource* positioned() override;
+
+protected:
+    [[nodiscard]] int descriptor() const noexcept { return descriptor_; }
 
 private:
+    class Positioned;
+
     int descriptor_;
+    std::unique_ptr<Positioned> positioned_;
+    bool asked_ = false;
 };
 
 // Writes a descriptor of the C runtime (1 for standard output, 2 for standard error), as much

@@ -50,6 +50,14 @@ Session run(const OneShot& job, std::string_view input, Feed feed) {
     return run_one_shot_session(job, source);
 }
 
+// As a regular file of `input` is read: on several threads, in pieces of `piece_size` bytes.
+Session run_on_file(OneShot job, std::string_view input, std::size_t piece_size) {
+    job.threads = 3;
+    job.piece_size = piece_size;
+    StringFile file{std::string(input)};
+    return run_one_shot_session(job, file);
+}
+
 }  // namespace
 
 std::string one_shot_fault(std::string_view case_bytes) {
@@ -74,6 +82,11 @@ std::string one_shot_fault(std::string_view case_bytes) {
     }
     if (whole.reads_past_end > 1) {
         return "read again after the end of input";
+    }
+    const Session file =
+        run_on_file(job, input, 1 + static_cast<unsigned char>(case_bytes[5]) % 24);
+    if (whole.output != file.output || whole.errors != file.errors || whole.status != file.status) {
+        return "a file read in pieces on several threads gave another result";
     }
     if (job.command == OneShotCommand::encrypt) {
         if (whole.status != 0 || whole.output != plain_row(input, job.key) + "\n") {

@@ -7,7 +7,8 @@
 namespace qvx::testing {
 
 // Runs a one-shot command chosen by the first bytes of `case_bytes` (the command, the key's
-// sign and its amount), on the rest as its input, fed whole and fed a few bytes at a time. Returns
+// sign and its amount), on the rest as its input, fed whole, fed a few bytes at a time, and as a
+// regular file that decrypt reads in small pieces on several threads. Returns
 // what is wrong with the result, or an empty string when nothing is: the status is 0 or 1; the
 // output is what the plain rule gives, byte by byte (a byte order mark that starts a decrypt's
 // input dropped), and so is the place of a stray byte; an encrypt that loses no byte decrypts to

@@ -17,13 +17,18 @@ Session run_session(std::string_view input, Feed feed, std::size_t buffer_size) 
     return session;
 }
 
-Session run_one_shot_session(const OneShot& job, PieceSource& source) {
+Session run_one_shot_session(const OneShot& job, ByteSource& source) {
     StringSink output;
     StringSink errors;
     Session session;
     session.status = run_one_shot(job, source, output, errors);
     session.output = std::move(output.bytes);
     session.errors = std::move(errors.bytes);
+    return session;
+}
+
+Session run_one_shot_session(const OneShot& job, PieceSource& source) {
+    Session session = run_one_shot_session(job, static_cast<ByteSource&>(source));
     session.reads_past_end = source.reads_past_end();
     return session;
 }

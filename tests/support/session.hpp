@@ -22,7 +22,9 @@ struct Session {
 Session run_session(std::string_view input, Feed feed = Feed::whole,
                     std::size_t buffer_size = console_buffer_size);
 
-// Runs a one-shot command in-process on `source` and collects what it writes.
+// Runs a one-shot command in-process on `source` and collects what it writes; a PieceSource
+// also says how often it was read past its end.
+Session run_one_shot_session(const OneShot& job, ByteSource& source);
 Session run_one_shot_session(const OneShot& job, PieceSource& source);
 
 // What the dialogue had written when it first asked for more input than `input` holds, fed

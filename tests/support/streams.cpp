@@ -37,6 +37,25 @@ Transfer PieceSource::read(char* bytes, std::size_t capacity) {
     return {count, {}};
 }
 
+Transfer StringFile::read(char* bytes, std::size_t capacity) {
+    const Transfer got = read_at(position_, bytes, capacity);
+    position_ += got.count;
+    return got;
+}
+
+Transfer StringFile::read_at(std::uint64_t offset, char* bytes, std::size_t capacity) {
+    if (offset >= bytes_.size()) {
+        return {0, {}};
+    }
+    const std::size_t count =
+        std::min({capacity, most_a_read_, bytes_.size() - static_cast<std::size_t>(offset)});
+    if (offset + count > failing_at_) {
+        return {0, std::make_error_code(std::errc::io_error)};
+    }
+    std::copy_n(bytes_.data() + offset, count, bytes);
+    return {count, {}};
+}
+
 Transfer FailingSink::write(const char* first, std::size_t size) {
     if (left_ == 0 && !refused_) {
         refused_ = true;

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "io/byte_stream.hpp"
@@ -51,6 +53,26 @@ private:
     std::size_t position_ = 0;
     std::size_t step_ = 0;
     int reads_past_end_ = 0;
+};
+
+// A regular file's stand-in: its bytes read in turn, or at any place from several threads at
+// once. Each positioned read moves at most `most_a_read` bytes; one that reaches `failing_at`
+// or past it fails with an I/O error instead.
+class StringFile final : public ByteSource, public PositionedSource {
+public:
+    explicit StringFile(std::string bytes, std::size_t most_a_read = SIZE_MAX,
+                        std::uint64_t failing_at = UINT64_MAX)
+        : bytes_(std::move(bytes)), most_a_read_(most_a_read), failing_at_(failing_at) {}
+
+    Transfer read(char* bytes, std::size_t capacity) override;
+    Transfer read_at(std::uint64_t offset, char* bytes, std::size_t capacity) override;
+    PositionedSource* positioned() override { return this; }
+
+private:
+    std::string bytes_;
+    std::size_t most_a_read_;
+    std::uint64_t failing_at_;
+    std::size_t position_ = 0;
 };
 
 // Keeps every byte written to it.

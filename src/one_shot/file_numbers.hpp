@@ -1,0 +1,68 @@
+// A regular file's number stream read on several threads at once, piece by piece, and handed
+// out in order, as NumberStream hands out any input's.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <system_error>
+
+#include "cipher/number_row.hpp"
+#include "cipher/steps.hpp"
+#include "io/byte_stream.hpp"
+
+namespace qvx {
+
+// The numbers of `file` from its offset 0 to its end, as NumberStream reads them from an input
+// with the same bytes (a byte order mark at the start dropped, as ByteOrderMarkSkipper drops
+// it): the same text bytes in the same order, the same stray byte at the same line and column.
+// `threads` threads, the caller's among them, each read and turn pieces of `piece_size` bytes,
+// every one into buffers of its own, so memory stays at a few pieces a thread whatever the
+// file's length.
+class FileNumberStream {
+public:
+    // Null where no thread can be started, or `threads` is below 2: then read the file as any
+    // input. `file` must outlive the stream; `widest` must run here.
+    static std::unique_ptr<FileNumberStream> start(PositionedSource& file, std::uint8_t shift,
+                                                   unsigned threads,
+                                                   std::size_t piece_size = default_piece_size,
+                                                   Step widest = fastest_step(Kernel::row_reader));
+
+    static constexpr std::size_t default_piece_size = std::size_t{1} << 19U;
+
+    FileNumberStream(const FileNumberStream&) = delete;
+    FileNumberStream& operator=(const FileNumberStream&) = delete;
+    // Stops the other threads and waits for them: each ends with the piece it is at.
+    ~FileNumberStream();
+
+    // The text bytes of the next piece's numbers, valid until the next call; may be empty.
+    std::span<const char> next();
+
+    // The file has ended, a stray byte has stopped the stream, or a read failed.
+    [[nodiscard]] bool ended() const noexcept { return ended_; }
+    [[nodiscard]] const std::optional<StrayByte>& stray() const noexcept { return stray_; }
+    // Why a read of the file failed, if one did.
+    [[nodiscard]] const std::error_code& error() const noexcept { return error_; }
+
+private:
+    struct Shared;
+
+    explicit FileNumberStream(std::unique_ptr<Shared> shared);
+
+    std::unique_ptr<Shared> shared_;
+    std::uint64_t next_piece_ = 0;
+    bool holding_ = false;  // the piece before next_piece_ is still lent out
+    bool ended_ = false;
+    std::optional<StrayByte> stray_;
+    std::error_code error_;
+    std::uint64_t line_feeds_ = 0;  // before the next piece
+    std::uint64_t line_start_ = 0;  // the stream offset where the line at its start begins
+};
+
+// Threads worth reading a file with here: one a processor, up to four, beyond which copying the
+// file's bytes is what the time goes to; 1 where the build has no threads.
+unsigned file_reading_threads() noexcept;
+
+}  // namespace qvx

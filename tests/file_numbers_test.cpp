@@ -1,0 +1,123 @@
+// Tests that a file's numbers read on several threads, piece by piece, come out as the stream
+// reads them in turn: the same bytes, the same stray byte at the same place, whatever the
+// pieces, the threads and the reads; and that a failed read is told.
+#include "one_shot/file_numbers.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "io/byte_order_mark.hpp"
+#include "number_reads.hpp"
+#include "streams.hpp"
+
+namespace qvx::testing {
+namespace {
+
+// As the one-shot decrypt reads any input: in turn, less a byte order mark at its start.
+StreamRead read_in_turn(const std::string& typed) {
+    PieceSource source(typed);
+    ByteOrderMarkSkipper without_mark(source);
+    StringSink screen;
+    ConsoleOutput out(screen);
+    ConsoleInput in(without_mark, out);
+    NumberStream numbers(in, 3);
+    return read_numbers(numbers);
+}
+
+std::string random_stream(std::mt19937& random, std::size_t size) {
+    constexpr char stream_bytes[] = {'0', '1', '1', '0', '1', ' ', '\n', '\t', '\r', ' ', '0'};
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(stream_bytes) - 1);
+    std::string typed;
+    for (std::size_t n = 0; n < size; ++n) {
+        typed += stream_bytes[pick(random)];
+    }
+    return typed;
+}
+
+TEST(FileNumbersTest, ReadsAsTheStreamDoesWhateverThePiecesThreadsAndReads) {
+    StringFile empty("");
+    if (!FileNumberStream::start(*empty.positioned(), 0, 2)) {
+        GTEST_SKIP() << "this build has no threads: a file is read as any input";
+    }
+    std::mt19937 random(20261215);
+    std::vector<std::string> inputs = {"",
+                                       "1",
+                                       "101",
+                                       "\xEF\xBB\xBF"
+                                       "1 10",
+                                       "\xEF\xBB"
+                                       "1",
+                                       "\xEF"
+                                       "1",
+                                       "1 \xEF\xBB\xBF",
+                                       "1\n0\r\n1x",
+                                       "1\n\nabc"};
+    for (const std::size_t size : {40U, 300U, 2000U}) {
+        std::string typed = random_stream(random, size);
+        inputs.push_back(typed);
+        // A stray byte at a few places, and long numbers across the pieces.
+        for (const std::size_t place : {std::size_t{0}, size / 3, size - 1}) {
+            std::string with_stray = typed;
+            with_stray[place] = static_cast<char>(place % 2 == 0 ? '2' : '\xE4');
+            inputs.push_back(with_stray);
+        }
+        inputs.push_back(std::string(size, '1') + " " + typed);
+    }
+    for (const std::string& typed : inputs) {
+        const StreamRead expected = read_in_turn(typed);
+        for (const unsigned threads : {2U, 3U}) {
+            for (const std::size_t piece_size : {1U, 2U, 8U, 9U, 61U, 4096U}) {
+                for (const std::size_t most_a_read : {std::size_t{5}, SIZE_MAX}) {
+                    StringFile file(typed, most_a_read);
+                    const auto numbers =
+                        FileNumberStream::start(*file.positioned(), 3, threads, piece_size);
+                    ASSERT_NE(numbers, nullptr);
+                    const StreamRead read = read_numbers(*numbers);
+                    ASSERT_EQ(read.bytes, expected.bytes)
+                        << threads << " threads, pieces of " << piece_size << ", input "
+                        << ::testing::PrintToString(typed);
+                    ASSERT_EQ(read.stray, expected.stray)
+                        << threads << " threads, pieces of " << piece_size << ", input "
+                        << ::testing::PrintToString(typed);
+                    EXPECT_FALSE(numbers->error());
+                }
+            }
+        }
+    }
+}
+
+TEST(FileNumbersTest, StopsAtAFailedReadAndSaysWhy) {
+    const std::string typed = "1 10 11 100 101 110 111 1000 ";
+    for (const std::size_t piece_size : {3U, 8U, 64U}) {
+        StringFile file(typed, SIZE_MAX, 13);
+        const auto numbers = FileNumberStream::start(*file.positioned(), 0, 2, piece_size);
+        if (numbers == nullptr) {
+            GTEST_SKIP() << "this build has no threads";
+        }
+        const StreamRead read = read_numbers(*numbers);
+        EXPECT_EQ(numbers->error(), std::make_error_code(std::errc::io_error)) << piece_size;
+        EXPECT_EQ(read.stray, "");
+        // Only numbers of the pieces before the failing one are handed out, in order: at most
+        // the four that end before byte 13.
+        EXPECT_LE(read.bytes.size(), 4U) << piece_size;
+        EXPECT_EQ(read.bytes, std::string("\x01\x02\x03\x04", read.bytes.size())) << piece_size;
+    }
+}
+
+TEST(FileNumbersTest, StopsItsThreadsWhenLeftEarly) {
+    // Many pieces, of which the caller takes two: the other threads must end, not wait on.
+    const std::string typed(100000, '1');
+    StringFile file(typed);
+    const auto numbers = FileNumberStream::start(*file.positioned(), 0, 4, 16);
+    if (numbers == nullptr) {
+        GTEST_SKIP() << "this build has no threads";
+    }
+    numbers->next();
+    numbers->next();
+    EXPECT_FALSE(numbers->ended());
+}
+
+}  // namespace
+}  // namespace qvx::testing
