@@ -42,9 +42,12 @@ TEST_F(DescriptorStreamTest, ReadsAFileAtAnyPlaceFromWhereItStood) {
     EXPECT_EQ(std::string(bytes, end.count), "89");
     EXPECT_EQ(places->read_at(7, bytes, sizeof bytes).count, 0U);
     EXPECT_FALSE(places->read_at(~std::uint64_t{0} - 1, bytes, sizeof bytes).error);
-    // Reading at places leaves the file where it stood.
-    const Transfer next = file->read(bytes, sizeof bytes);
-    EXPECT_EQ(std::string(bytes, next.count), "3456789");
+    // Reading at places leaves the file where it stood, until it is moved on.
+    const Transfer next = file->read(bytes, 2);
+    EXPECT_EQ(std::string(bytes, next.count), "34");
+    places->read_up_to(5);
+    const Transfer rest = file->read(bytes, sizeof bytes);
+    EXPECT_EQ(std::string(bytes, rest.count), "89");
 #endif
 }
 

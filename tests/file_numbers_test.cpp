@@ -82,6 +82,11 @@ TEST(FileNumbersTest, ReadsAsTheStreamDoesWhateverThePiecesThreadsAndReads) {
                         << threads << " threads, pieces of " << piece_size << ", input "
                         << ::testing::PrintToString(typed);
                     EXPECT_FALSE(numbers->error());
+                    if (read.stray.empty()) {
+                        char byte = 0;
+                        EXPECT_EQ(file.read(&byte, 1).count, 0U)
+                            << "the file is left where reading it in turn would leave it";
+                    }
                 }
             }
         }

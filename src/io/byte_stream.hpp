@@ -28,6 +28,10 @@ public:
     // first asked for its positioned reads (capacity >= 1); fewer only at the end. None and no
     // error: `offset` is at or past the end.
     virtual Transfer read_at(std::uint64_t offset, char* bytes, std::size_t capacity) = 0;
+
+    // Moves the place where the source's reads in turn go on to `offset` (counted as read_at
+    // counts), as if they had read that far, for whoever reads after this program.
+    virtual void read_up_to(std::uint64_t offset) = 0;
 };
 
 class ByteSource {

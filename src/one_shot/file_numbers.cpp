@@ -85,6 +85,7 @@ struct FileNumberStream::Shared {
         Turn turn;
         std::vector<char> bytes;  // the context before the piece, then the piece
         std::size_t before = 0;   // bytes of context
+        std::size_t size = 0;     // bytes of the piece
         std::unique_ptr<std::uint8_t[]> values;
         NumberChunk chunk;
         bool last = false;
@@ -137,6 +138,7 @@ struct FileNumberStream::Shared {
         // A file that shrank while being read ends where it now ends.
         slot.before = std::min(slot.before, got);
         const std::string_view bytes(slot.bytes.data() + slot.before, got - slot.before);
+        slot.size = bytes.size();
         slot.last = bytes.size() < piece_size;
         slot.chunk = read_number_chunk(std::string_view(slot.bytes.data(), slot.before), bytes,
                                        slot.last, shift, passes, slot.values.get());
@@ -250,6 +252,10 @@ std::span<const char> FileNumberStream::next() {
     line_feeds_ += chunk.line_feeds;
     line_start_ = line_start;
     ended_ = slot.last || chunk.stray;
+    if (ended_) {
+        // Where reading the file in turn, a buffer at a time, would have left it.
+        shared.file.read_up_to(shared.start + offset + slot.size);
+    }
     holding_ = true;
     ++next_piece_;
     return {reinterpret_cast<const char*>(slot.values.get()), chunk.values};

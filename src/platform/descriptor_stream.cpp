@@ -100,6 +100,12 @@ public:
         });
     }
 
+    void read_up_to(std::uint64_t offset) override {
+        if (offset <= static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()) - start_) {
+            ::lseek(descriptor_, static_cast<off_t>(start_ + offset), SEEK_SET);
+        }
+    }
+
 private:
     Positioned(int descriptor, std::uint64_t start) : descriptor_(descriptor), start_(start) {}
 
@@ -111,6 +117,7 @@ private:
     Transfer read_at(std::uint64_t /*offset*/, char* /*bytes*/, std::size_t /*capacity*/) override {
         return {0, std::make_error_code(std::errc::not_supported)};
     }
+    void read_up_to(std::uint64_t /*offset*/) override {}
 #endif
 };
 

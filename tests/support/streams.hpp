@@ -2,6 +2,7 @@
 // file, a slow console or given pieces would, a sink that collects, and one that fails.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -66,6 +67,9 @@ public:
 
     Transfer read(char* bytes, std::size_t capacity) override;
     Transfer read_at(std::uint64_t offset, char* bytes, std::size_t capacity) override;
+    void read_up_to(std::uint64_t offset) override {
+        position_ = static_cast<std::size_t>(std::min<std::uint64_t>(offset, bytes_.size()));
+    }
     PositionedSource* positioned() override { return this; }
 
 private:
