@@ -78,4 +78,27 @@ struct RowState {
     void end_row() { take(0, 1, 1); }
 };
 
+// Where few numbers end in a step of 32 bytes: writes at `next` the values of the numbers whose
+// ends `ends` marks (bit k for byte k of the step), cut from masks laid out as RowState's with
+// the step's bytes in their top 32 bits; returns the new end. Two values at a time, without a
+// branch on each, since how many numbers end in a step varies too much to predict: may write one
+// byte past them.
+inline std::uint8_t* cut_values(std::uint64_t ones, std::uint64_t blanks, std::uint32_t ends,
+                                std::uint8_t* next) {
+    std::uint8_t* const end = next + std::popcount(ends);
+    do {
+        for (unsigned k = 0; k < 2; ++k) {
+            // Bit 31 counts only when no end is left; the window is still inside the masks.
+            const unsigned window =
+                24 + static_cast<unsigned>(std::countr_zero(ends | 0x80000000U));
+            const auto one_bits = static_cast<std::uint8_t>(ones >> window);
+            const auto stops = static_cast<std::uint8_t>(blanks >> window);
+            next[k] = reversed_bytes[one_bits & after_last_blank[stops]];
+            ends &= ends - 1;
+        }
+        next += 2;
+    } while (ends != 0);
+    return end;
+}
+
 }  // namespace qvx::row

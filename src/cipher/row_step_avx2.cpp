@@ -31,9 +31,8 @@ constexpr std::array<std::uint64_t, 256> make_gather_places() {
 }
 constexpr std::array<std::uint64_t, 256> gather_places = make_gather_places();
 
-// A 32-byte step where few numbers end: each number's value is cut from the 64-bit masks of
-// RowState (latest byte at bit 63), four at a time, so that the count, which varies from step to
-// step, decides no branch while there are at most four.
+// A 32-byte step where few numbers end: each number's value is cut from the masks (cut_values),
+// which costs less than forming every byte's value where there are at most four.
 constexpr unsigned few_ends = 4;
 
 // Where many numbers end, every byte's value is formed at once: byte p gets the number that a
@@ -82,7 +81,8 @@ __attribute__((target(QVX_AVX2_TARGET))) __m256i values_of(const Looks& looks,
                                                            const Looks& before) {
     const __m256i earlier = moved_up<4>(looks.four, before.four);
     const __m256i all_digits = _mm256_cmpgt_epi8(_mm256_setzero_si256(), looks.four);
-    const __m256i high = _mm256_and_si256(_mm256_slli_epi16(earlier, 4), _mm256_set1_epi8(-16));
+    const __m256i high =
+        _mm256_and_si256(_mm256_slli_epi16(earlier, 4), _mm256_set1_epi8(static_cast<char>(0xF0)));
     return _mm256_or_si256(_mm256_and_si256(looks.four, _mm256_set1_epi8(0x0F)),
                            _mm256_and_si256(high, all_digits));
 }
@@ -106,13 +106,13 @@ __attribute__((target(QVX_AVX2_TARGET))) std::uint8_t* compress(__m256i values, 
 
 // The bytes of a mask's top 8 bits as a step's last 8 bytes, 0x01 where a bit is set (in
 // `bit`), for the looks of a step before this pass.
-__attribute__((target(QVX_AVX2_TARGET))) __m256i top_bytes(std::uint64_t mask, char bit) {
+__attribute__((target(QVX_AVX2_TARGET))) __m256i top_bytes(std::uint64_t mask, std::uint8_t bit) {
     std::uint64_t spread = 0;
     for (unsigned place = 0; place < 8; ++place) {
         spread |= ((mask >> (56 + place)) & 1U) << (8 * place);
     }
     return _mm256_and_si256(_mm256_set_epi64x(static_cast<long long>(spread * 0xFFU), 0, 0, 0),
-                            _mm256_set1_epi8(bit));
+                            _mm256_set1_epi8(static_cast<char>(bit)));
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ __attribute__((target(QVX_AVX2_TARGET))) std::size_t take_avx2(RowState& state, 
     // only where many numbers end: `looked` says whether `before` holds all of that step's looks
     // or its digits alone.
     Looks before{};
-    before.digits = _mm256_or_si256(top_bytes(ones, 1), top_bytes(~blanks, -128));
+    before.digits = _mm256_or_si256(top_bytes(ones, 1), top_bytes(~blanks, 0x80));
     bool looked = false;
     std::size_t taken = 0;
     for (; size - taken >= 32; taken += 32) {
@@ -160,20 +160,7 @@ __attribute__((target(QVX_AVX2_TARGET))) std::size_t take_avx2(RowState& state, 
         ones = (ones >> 32U) | (std::uint64_t{one_mask} << 32U);
         blanks = (blanks >> 32U) | (std::uint64_t{blank_mask} << 32U);
         if (static_cast<unsigned>(std::popcount(ends)) <= few_ends) {
-            std::uint8_t* out = next;
-            next += std::popcount(ends);
-            do {
-                for (unsigned k = 0; k < 2; ++k) {
-                    // Bit 31 counts only when no end is left; the window is still inside.
-                    const unsigned window =
-                        24 + static_cast<unsigned>(std::countr_zero(ends | 0x80000000U));
-                    const auto one_bits = static_cast<std::uint8_t>(ones >> window);
-                    const auto stops = static_cast<std::uint8_t>(blanks >> window);
-                    out[k] = reversed_bytes[one_bits & after_last_blank[stops]];
-                    ends &= ends - 1;
-                }
-                out += 2;
-            } while (ends != 0);
+            next = cut_values(ones, blanks, ends, next);
             before.digits = digits;
             looked = false;
             continue;

@@ -1,4 +1,5 @@
-// The row reader's portable passes: 64-bit words, and SSE2 or NEON vectors.
+// The row reader's portable passes: 64-bit words, and SSE2 vectors (NEON's are in
+// row_step_neon.cpp).
 #include "cipher/row_steps.hpp"
 
 #include <cstdint>
@@ -6,8 +7,6 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
-#elif defined(__aarch64__) && defined(__ARM_NEON)
-#include <arm_neon.h>
 #endif
 
 namespace qvx::row {
@@ -59,7 +58,7 @@ std::size_t take_words(RowState& state, const char* bytes, std::size_t size) {
     return taken;
 }
 
-#if defined(QVX_HAS_VECTOR_STEP)
+#if defined(__SSE2__)
 
 namespace {
 
@@ -70,8 +69,6 @@ struct ByteMasks {
     std::uint32_t blanks;
     std::uint32_t line_feeds;
 };
-
-#if defined(__SSE2__)
 
 ByteMasks classify_16(const char* bytes) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
@@ -86,28 +83,6 @@ ByteMasks classify_16(const char* bytes) {
             bits(_mm_cmpeq_epi8(v, _mm_set1_epi8('0'))), bits(blank),
             bits(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')))};
 }
-
-#else
-
-// Bit k of the result for lane k of a compare result (0xFF or 0).
-std::uint32_t lane_bits(uint8x16_t lanes) {
-    static constexpr std::uint8_t weights[16] = {1, 2, 4, 8, 16, 32, 64, 128,
-                                                 1, 2, 4, 8, 16, 32, 64, 128};
-    const uint8x16_t bits = vandq_u8(lanes, vld1q_u8(weights));
-    return static_cast<std::uint32_t>(vaddv_u8(vget_low_u8(bits))) |
-           (static_cast<std::uint32_t>(vaddv_u8(vget_high_u8(bits))) << 8U);
-}
-
-ByteMasks classify_16(const char* bytes) {
-    const uint8x16_t v = vld1q_u8(reinterpret_cast<const std::uint8_t*>(bytes));
-    // Unsigned: byte - 9 is below 5 only for 0x09 to 0x0D.
-    const uint8x16_t tab_to_cr = vcltq_u8(vsubq_u8(v, vdupq_n_u8(0x09)), vdupq_n_u8(5));
-    const uint8x16_t blank = vorrq_u8(tab_to_cr, vceqq_u8(v, vdupq_n_u8(' ')));
-    return {lane_bits(vceqq_u8(v, vdupq_n_u8('1'))), lane_bits(vceqq_u8(v, vdupq_n_u8('0'))),
-            lane_bits(blank), lane_bits(vceqq_u8(v, vdupq_n_u8('\n')))};
-}
-
-#endif
 
 }  // namespace
 

@@ -16,7 +16,9 @@ namespace qvx::row {
 std::size_t take_words(RowState& state, const char* bytes, std::size_t size);
 
 #if defined(QVX_HAS_VECTOR_STEP)
-// As RowPass: 32 bytes a step.
+// As RowPass: 32 bytes a step. NEON's forms the values of many numbers that end in a step at
+// once, as the AVX2 step does, and may write up to 8 bytes at state.next past the values it
+// adds.
 std::size_t take_vectors(RowState& state, const char* bytes, std::size_t size);
 #endif
 
