@@ -31,6 +31,22 @@ constexpr std::array<std::uint8_t, 256> make_after_last_blank() {
 }
 inline constexpr std::array<std::uint8_t, 256> after_last_blank = make_after_last_blank();
 
+// For each 8-bit mask: the places of its set bits, lowest first, then zeros; a table lookup with
+// it gathers the bytes at those places to the front.
+constexpr std::array<std::uint64_t, 256> make_gather_places() {
+    std::array<std::uint64_t, 256> places{};
+    for (unsigned mask = 0; mask < places.size(); ++mask) {
+        unsigned count = 0;
+        for (unsigned place = 0; place < 8; ++place) {
+            if (((mask >> place) & 1U) != 0) {
+                places[mask] |= std::uint64_t{place} << (8 * count++);
+            }
+        }
+    }
+    return places;
+}
+inline constexpr std::array<std::uint64_t, 256> gather_places = make_gather_places();
+
 // What ends a row, and what may stand in it.
 enum class RowSyntax {
     // A line feed ends the row. Every byte but a blank is a digit: '1' a one, any other a zero.

@@ -15,22 +15,6 @@ namespace {
 
 #define QVX_AVX2_TARGET "avx2,bmi,bmi2,popcnt"
 
-// For each 8-bit mask: the places of its set bits, lowest first, then zeros; a shuffle with it
-// gathers the bytes at those places to the front.
-constexpr std::array<std::uint64_t, 256> make_gather_places() {
-    std::array<std::uint64_t, 256> places{};
-    for (unsigned mask = 0; mask < places.size(); ++mask) {
-        unsigned count = 0;
-        for (unsigned place = 0; place < 8; ++place) {
-            if ((mask >> place) & 1U) {
-                places[mask] |= std::uint64_t{place} << (8 * count++);
-            }
-        }
-    }
-    return places;
-}
-constexpr std::array<std::uint64_t, 256> gather_places = make_gather_places();
-
 // A 32-byte step where few numbers end: each number's value is cut from the masks (cut_values),
 // which costs less than forming every byte's value where there are at most four.
 constexpr unsigned few_ends = 4;
@@ -111,7 +95,8 @@ __attribute__((target(QVX_AVX2_TARGET))) __m256i top_bytes(std::uint64_t mask, s
     for (unsigned place = 0; place < 8; ++place) {
         spread |= ((mask >> (56 + place)) & 1U) << (8 * place);
     }
-    return _mm256_and_si256(_mm256_set_epi64x(static_cast<long long>(spread * 0xFFU), 0, 0, 0),
+    const std::uint64_t bytes = spread * 0xFFU;
+    return _mm256_and_si256(_mm256_set_epi64x(static_cast<long long>(bytes), 0, 0, 0),
                             _mm256_set1_epi8(static_cast<char>(bit)));
 }
 
@@ -143,12 +128,13 @@ __attribute__((target(QVX_AVX2_TARGET))) std::size_t take_avx2(RowState& state, 
         // bytes from 0x80 up shuffle to 0.
         const __m256i blank = _mm256_cmpeq_epi8(_mm256_shuffle_epi8(blank_of_low_bits, v), v);
         const __m256i is_one = _mm256_cmpeq_epi8(v, one);
-        if (lines) {
-            if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, line_feed)) != 0) {
-                break;
-            }
-        } else if (~static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(
-                       blank, _mm256_cmpeq_epi8(_mm256_or_si256(v, low_bit), one)))) != 0) {
+        // '0' and '1' are the bytes whose all but the lowest bit are those of '0'.
+        const __m256i stops =
+            lines ? _mm256_cmpeq_epi8(v, line_feed)
+                  : _mm256_andnot_si256(
+                        _mm256_or_si256(blank, _mm256_cmpeq_epi8(_mm256_or_si256(v, low_bit), one)),
+                        _mm256_set1_epi8(static_cast<char>(0xFF)));
+        if (_mm256_movemask_epi8(stops) != 0) {
             break;
         }
         const auto one_mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(is_one));

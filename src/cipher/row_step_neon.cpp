@@ -14,22 +14,6 @@ namespace qvx::row {
 
 namespace {
 
-// For each 8-bit mask: the places of its set bits, lowest first, then zeros; a table lookup with
-// it gathers the bytes at those places to the front.
-constexpr std::array<std::uint64_t, 256> make_gather_places() {
-    std::array<std::uint64_t, 256> places{};
-    for (unsigned mask = 0; mask < places.size(); ++mask) {
-        unsigned count = 0;
-        for (unsigned place = 0; place < 8; ++place) {
-            if ((mask >> place) & 1U) {
-                places[mask] |= std::uint64_t{place} << (8 * count++);
-            }
-        }
-    }
-    return places;
-}
-constexpr std::array<std::uint64_t, 256> gather_places = make_gather_places();
-
 // Where four or fewer numbers end in a step, cutting each from the masks costs less.
 constexpr unsigned few_ends = 4;
 
