@@ -74,10 +74,10 @@ private:
 };
 
 // Piece p is read and turned by thread p % threads, where thread 0 is the stream's caller, into
-// slot p % slots. There is one slot more than there are threads, so that the others read on
-// while the caller writes out a piece; a slot is free for piece p + slots once the caller has
-// moved past piece p. Each slot's turn is 2p while it is free for piece p, 2p + 1 once piece p
-// is in it.
+// slot p % slots. There are two slots more than there are threads, so that the others read on
+// while the caller writes out a piece, and one may finish a piece early; a slot is free for piece
+// p + slots once the caller has moved past piece p. Each slot's turn is 2p while it is free for
+// piece p, 2p + 1 once piece p is in it.
 struct FileNumberStream::Shared {
     struct Slot {
         explicit Slot(std::uint64_t first) : turn(first) {}
@@ -99,8 +99,8 @@ struct FileNumberStream::Shared {
           piece_size(size),
           passes(row_passes(widest)),
           thread_count(threads) {
-        slots.reserve(threads + 1);
-        for (std::size_t index = 0; index <= threads; ++index) {
+        slots.reserve(threads + 2);
+        for (std::size_t index = 0; index < threads + 2; ++index) {
             Slot& slot = *slots.emplace_back(std::make_unique<Slot>(2 * index));
             slot.bytes.resize(context + piece_size);
             // Left uninitialised: only the values written into it are ever read.

@@ -30,7 +30,7 @@ public:
                                                    std::size_t piece_size = default_piece_size,
                                                    Step widest = fastest_step(Kernel::row_reader));
 
-    static constexpr std::size_t default_piece_size = std::size_t{1} << 19U;
+    static constexpr std::size_t default_piece_size = std::size_t{1} << 18U;
 
     FileNumberStream(const FileNumberStream&) = delete;
     FileNumberStream& operator=(const FileNumberStream&) = delete;
