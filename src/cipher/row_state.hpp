@@ -97,8 +97,8 @@ struct RowState {
 // Where few numbers end in a step of 32 bytes: writes at `next` the values of the numbers whose
 // ends `ends` marks (bit k for byte k of the step), cut from masks laid out as RowState's with
 // the step's bytes in their top 32 bits; returns the new end. Two values at a time, without a
-// branch on each, since how many numbers end in a step varies too much to predict: may write one
-// byte past them.
+// branch on each, since how many numbers end in a step varies too much to predict: may write two
+// bytes past them.
 inline std::uint8_t* cut_values(std::uint64_t ones, std::uint64_t blanks, std::uint32_t ends,
                                 std::uint8_t* next) {
     std::uint8_t* const end = next + std::popcount(ends);
