@@ -1,6 +1,8 @@
 // The qvx program: the arguments, then the dialogue or a one-shot command over the terminal's
 // line editor, a file, or the standard descriptors.
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,10 +11,12 @@
 #include "command_line.hpp"
 #include "dialogue/command_loop.hpp"
 #include "one_shot/file_numbers.hpp"
+#include "one_shot/key_argument.hpp"
 #include "one_shot/one_shot.hpp"
 #include "platform/character_set.hpp"
 #include "platform/descriptor_stream.hpp"
 #include "platform/huge_page_memory.hpp"
+#include "platform/processors.hpp"
 
 #if defined(QVX_LINE_EDITING)
 #include "platform/line_editor.hpp"
@@ -20,17 +24,47 @@
 
 namespace {
 
-// The dialogue or a one-shot command, over an input and an output; returns the exit status.
-using Job = std::function<int(qvx::ByteSource& input, qvx::ByteSink& output)>;
+// The dialogue or a one-shot command, over an input, an output and errors; returns the exit
+// status.
+using Job = std::function<int(qvx::ByteSource& input, qvx::ByteSink& output, qvx::ByteSink& errors)>;
 
-// Runs `job` on standard input, through the terminal's line editor where there is one.
-int run_on_standard_input(const Job& job, qvx::ByteSource& input, qvx::ByteSink& output) {
+// Runs `job` on standard input, through the terminal's line editor where there is one; with
+// `prompts`, what the job writes before it reads is a prompt for what it reads.
+int run_on_standard_input(const Job& job, bool prompts, qvx::ByteSource& input,
+                          qvx::ByteSink& output, qvx::ByteSink& errors) {
 #if defined(QVX_LINE_EDITING)
-    if (const std::optional<int> status = qvx::run_at_terminal(output, job)) {
+    if (const std::optional<int> status = qvx::run_at_terminal(
+            output, errors, job, prompts ? qvx::Prompts::shown : qvx::Prompts::none)) {
         return *status;
     }
+#else
+    static_cast<void>(prompts);
 #endif
-    return job(input, output);
+    return job(input, output, errors);
+}
+
+// The places a key may be named by: the environment, files and open descriptors.
+qvx::KeySources system_key_sources() {
+    return {
+        .variable = [](const std::string& name) -> std::optional<std::string> {
+            // Read once, before any thread starts.
+            const char* value = std::getenv(name.c_str());  // NOLINT(concurrency-mt-unsafe)
+            if (value == nullptr) {
+                return std::nullopt;
+            }
+            return std::string(value);
+        },
+        .file = [](const std::string& path,
+                   std::error_code& error) { return qvx::open_file(path, error); },
+        .descriptor = [](int descriptor) -> std::unique_ptr<qvx::ByteSource> {
+            return std::make_unique<qvx::DescriptorSource>(descriptor);
+        },
+    };
+}
+
+int refuse(qvx::ByteSink& errors, const std::string& why) {
+    static_cast<void>(qvx::write_all(errors, "qvx: " + why + "\n"));
+    return 1;
 }
 
 }  // namespace
@@ -40,7 +74,8 @@ int main(int argc, char* argv[]) {
     qvx::ByteSink& output = *streams.output;
     qvx::ByteSink& errors = *streams.errors;
     const std::span<const char* const> arguments(argv + 1, argv + argc);
-    const qvx::Request request = qvx::read_arguments(arguments, output, errors);
+    const qvx::Request request =
+        qvx::read_arguments(arguments, output, errors, system_key_sources());
     if (request.status) {
         return *request.status;
     }
@@ -54,28 +89,35 @@ int main(int argc, char* argv[]) {
         qvx::OneShot job = *request.one_shot;
         job.display = display;
         job.line_end = streams.output_line_end;
-        job.threads = qvx::file_reading_threads();
-        const auto run = [&](qvx::ByteSource& input, qvx::ByteSink& screen) {
-            return qvx::run_one_shot(job, input, screen, errors);
+        job.threads = qvx::file_reading_threads(qvx::usable_processors());
+        const auto run = [&job](qvx::ByteSource& input, qvx::ByteSink& screen,
+                                qvx::ByteSink& shown_errors) {
+            return qvx::run_one_shot(job, input, screen, shown_errors);
         };
-        if (job.input == "-") {
-            return run_on_standard_input(run, *streams.input, output);
+        std::unique_ptr<qvx::ByteSource> file;
+        if (job.input != "-") {
+            std::error_code error;
+            file = qvx::open_file(job.input, error);
+            if (!file) {
+                return refuse(errors, "cannot open '" + job.input + "': " + error.message());
+            }
         }
-        std::error_code error;
-        const auto file = qvx::open_file(job.input, error);
-        if (!file) {
-            static_cast<void>(qvx::write_all(
-                errors, "qvx: cannot open '" + job.input + "': " + error.message() + "\n"));
-            return 1;
+        qvx::ByteSource& input = file ? *file : *streams.input;
+        if (qvx::reads_own_output(input, 1)) {
+            return refuse(errors, (file ? job.input : std::string("-")) +
+                                      ": input file is output file");
         }
-        return run(*file, output);
+        if (file) {
+            return run(*file, output, errors);
+        }
+        return run_on_standard_input(run, /*prompts=*/false, input, output, errors);
     }
     const qvx::DialogueOptions options{.display = display,
                                        .value_memory = &qvx::huge_page_memory(),
                                        .line_end = streams.output_line_end};
     return run_on_standard_input(
-        [&](qvx::ByteSource& input, qvx::ByteSink& screen) {
-            return qvx::run_command_loop(input, screen, errors, options);
+        [&options](qvx::ByteSource& input, qvx::ByteSink& screen, qvx::ByteSink& shown_errors) {
+            return qvx::run_command_loop(input, screen, shown_errors, options);
         },
-        *streams.input, output);
+        /*prompts=*/true, *streams.input, output, errors);
 }

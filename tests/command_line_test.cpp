@@ -53,21 +53,29 @@ TEST(CommandLineTest, HelpTellsWhatTheProgramDoesAndWhereTheRestIs) {
     EXPECT_EQ(got.status, 0);
     EXPECT_EQ(got.output.rfind("Usage: qvx", 0), 0U) << got.output;
     for (const char* part : {"'encrypt'", "'decrypt'", "'exit'", "--version", where_the_rest_is,
-                             "qvx encrypt KEY [FILE]", "qvx decrypt KEY [FILE]",
-                             "qvx encrypt +3 notes.txt > notes.row", "qvx decrypt +3 notes.row"}) {
+                             "qvx encrypt [-w COLS] KEY [FILE]", "qvx decrypt KEY [FILE]",
+                             "qvx encrypt +3 notes.txt > notes.row", "qvx decrypt +3 notes.row",
+                             "env:NAME", "file:PATH", "fd:N", "Exit status: 0", "+ 128"}) {
         EXPECT_NE(got.output.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(got.errors, "");
+    // After a command word too, anywhere before "--", whatever else is there.
     for (const auto& same : {std::vector<const char*>{"-h"}, std::vector<const char*>{"-h", "--"},
-                             std::vector<const char*>{"--help", "--version", "--"}}) {
+                             std::vector<const char*>{"--help", "--version", "--"},
+                             std::vector<const char*>{"encrypt", "--help"},
+                             std::vector<const char*>{"decrypt", "-h"},
+                             std::vector<const char*>{"encrypt", "-3", "notes.txt", "-h"},
+                             std::vector<const char*>{"decrypt", "x3", "--help"}}) {
         const Answer also = answer(same);
-        EXPECT_EQ(also.status, 0) << same.front();
-        EXPECT_EQ(also.output, got.output) << same.front();
+        EXPECT_EQ(also.status, 0) << same.size() << " " << same.back();
+        EXPECT_EQ(also.output, got.output) << same.size() << " " << same.back();
+        EXPECT_EQ(also.errors, "") << same.size() << " " << same.back();
     }
     const Answer slash_question = answer({"/?"});
 #if defined(_WIN32)
     EXPECT_EQ(slash_question.status, 0);
     EXPECT_EQ(slash_question.output, got.output);
+    EXPECT_EQ(answer({"encrypt", "+3", "/?"}).output, got.output);
 #else
     // A file name elsewhere, which the dialogue does not take.
     EXPECT_EQ(slash_question.status, 2);
@@ -84,24 +92,32 @@ TEST(CommandLineTest, VersionIsTheProjects) {
 TEST(CommandLineTest, RefusesEveryOtherArgument) {
     const struct {
         std::vector<const char*> arguments;
-        const char* named;
+        const char* why;
     } cases[] = {
-        {{"-x"}, "-x"},
-        {{"--versio"}, "--versio"},
-        {{"-help"}, "-help"},
-        {{"-hh"}, "-hh"},
-        {{"---"}, "---"},
-        {{"file.txt"}, "file.txt"},
-        {{""}, ""},
-        {{"--help", "extra"}, "extra"},
-        {{"--version", "--help", "-"}, "-"},
+        {{"-x"}, "unrecognized option '-x'"},
+        {{"--versio"}, "unrecognized option '--versio'"},
+        {{"-help"}, "unrecognized option '-help'"},
+        {{"-hh"}, "unrecognized option '-hh'"},
+        {{"---"}, "unrecognized option '---'"},
+        {{"--version", "--help", "-"}, "unrecognized option '-'"},
+        // A word is taken for a command.
+        {{"foo"}, "unknown command 'foo'"},
+        {{"file.txt"}, "unknown command 'file.txt'"},
+        {{"Encrypt", "+3"}, "unknown command 'Encrypt'"},
+        {{""}, "unknown command ''"},
+        {{"--help", "extra"}, "unknown command 'extra'"},
+        // After a command word, an option it does not take.
+        {{"encrypt", "+3", "-x"}, "unrecognized option '-x'"},
+        {{"decrypt", "--verbose", "+3"}, "unrecognized option '--verbose'"},
+        {{"encrypt", "-a3"}, "unrecognized option '-a3'"},
     };
     for (const auto& c : cases) {
         const Answer got = answer(c.arguments);
-        EXPECT_EQ(got.status, 2) << c.named;
-        EXPECT_EQ(got.output, "") << c.named;
-        EXPECT_EQ(got.errors, std::string("qvx: unrecognized option '") + c.named +
-                                  "'\nTry 'qvx --help' for more information.\n");
+        EXPECT_EQ(got.status, 2) << c.why;
+        EXPECT_EQ(got.output, "") << c.why;
+        EXPECT_FALSE(got.one_shot.has_value()) << c.why;
+        EXPECT_EQ(got.errors,
+                  std::string("qvx: ") + c.why + "\nTry 'qvx --help' for more information.\n");
     }
 }
 
@@ -130,21 +146,40 @@ TEST(CommandLineTest, OneShotCommandsTakeAKeyAndAFile) {
         OneShotCommand command;
         ShiftKey key;
         const char* input;
+        std::size_t wrap = 0;
     } cases[] = {
         {{"encrypt", "+3"}, OneShotCommand::encrypt, {'+', 3}, "-"},
         {{"decrypt", "- -3", "notes.row"}, OneShotCommand::decrypt, {'-', -3}, "notes.row"},
-        // A key that starts with '-' is a key, and what follows it is the file, whatever it is.
+        // A key that is a sign and digits is a key, never an option.
         {{"encrypt", "-3", "-"}, OneShotCommand::encrypt, {'-', 3}, "-"},
-        {{"decrypt", "-3", "--help"}, OneShotCommand::decrypt, {'-', 3}, "--help"},
+        {{"encrypt", "--3", "f"}, OneShotCommand::encrypt, {'-', -3}, "f"},
+        {{"encrypt", "-+3"}, OneShotCommand::encrypt, {'-', 3}, "-"},
+        {{"encrypt", "- 3"}, OneShotCommand::encrypt, {'-', 3}, "-"},
+        // "--" ends the options anywhere after the command word.
+        {{"decrypt", "-3", "--", "--help"}, OneShotCommand::decrypt, {'-', 3}, "--help"},
+        {{"encrypt", "--", "-3", "f"}, OneShotCommand::encrypt, {'-', 3}, "f"},
+        {{"encrypt", "-3", "--", "f"}, OneShotCommand::encrypt, {'-', 3}, "f"},
+        {{"encrypt", "-3", "--"}, OneShotCommand::encrypt, {'-', 3}, "-"},
+        {{"encrypt", "+3", "--", "-w"}, OneShotCommand::encrypt, {'+', 3}, "-w"},
+        {{"encrypt", "+3", "--", "-"}, OneShotCommand::encrypt, {'+', 3}, "-"},
+        // Options before, between or after the operands, as GNU tools take them.
+        {{"encrypt", "-w", "76", "+3", "f"}, OneShotCommand::encrypt, {'+', 3}, "f", 76},
+        {{"encrypt", "+3", "f", "-w", "76"}, OneShotCommand::encrypt, {'+', 3}, "f", 76},
+        {{"encrypt", "+3", "-w76", "f"}, OneShotCommand::encrypt, {'+', 3}, "f", 76},
+        {{"encrypt", "--wrap=9", "-3"}, OneShotCommand::encrypt, {'-', 3}, "-", 9},
+        {{"encrypt", "--wrap", "0", "-3"}, OneShotCommand::encrypt, {'-', 3}, "-", 0},
+        {{"encrypt", "-w", "1", "-w", "20", "+0"}, OneShotCommand::encrypt, {'+', 0}, "-", 20},
     };
     for (const auto& c : cases) {
         const Answer got = answer(c.arguments);
-        ASSERT_TRUE(got.one_shot.has_value()) << c.arguments[1];
+        const std::string named = std::to_string(c.arguments.size()) + " " + c.arguments[1];
+        ASSERT_TRUE(got.one_shot.has_value()) << named << ": " << got.errors;
         EXPECT_EQ(got.status, std::nullopt);
         EXPECT_EQ(got.one_shot->command, c.command);
-        EXPECT_EQ(got.one_shot->key.sign, c.key.sign);
-        EXPECT_EQ(got.one_shot->key.amount, c.key.amount);
-        EXPECT_EQ(got.one_shot->input, c.input);
+        EXPECT_EQ(got.one_shot->key.sign, c.key.sign) << named;
+        EXPECT_EQ(got.one_shot->key.amount, c.key.amount) << named;
+        EXPECT_EQ(got.one_shot->input, c.input) << named;
+        EXPECT_EQ(got.one_shot->wrap, c.wrap) << named;
         EXPECT_EQ(got.output + got.errors, "");
     }
 }
@@ -163,6 +198,26 @@ TEST(CommandLineTest, RefusesAOneShotCommandWithoutAKeyOrWithMore) {
          "invalid key '+3x': a key is '+' or '-' and a whole "
          "number from -2147483648 to 2147483647"},
         {{"encrypt", "+3", "a", "b"}, "extra operand 'b'"},
+        {{"encrypt", "+3", "--", "a", "b"}, "extra operand 'b'"},
+        {{"encrypt", "--", "+3", "a", "--"}, "extra operand '--'"},
+        {{"encrypt", "-w", "76"}, "'encrypt' needs a key, such as +3"},
+        {{"encrypt", "+3", "-w"}, "option '-w' needs a number of columns"},
+        {{"encrypt", "+3", "--wrap"}, "option '--wrap' needs a number of columns"},
+        {{"encrypt", "+3", "-w", "x"}, "invalid wrap 'x': a number of columns from 0 up"},
+        {{"encrypt", "+3", "--wrap="}, "invalid wrap '': a number of columns from 0 up"},
+        {{"encrypt", "+3", "-w-1"}, "invalid wrap '-1': a number of columns from 0 up"},
+        {{"encrypt", "+3", "-w", "+5"}, "invalid wrap '+5': a number of columns from 0 up"},
+        {{"encrypt", "+3", "-w", "99999999999999999999999"},
+         "invalid wrap '99999999999999999999999': a number of columns from 0 up"},
+        {{"decrypt", "+3", "-w", "76"},
+         "decrypt takes no --wrap: it reads numbers however they are wrapped"},
+        // A sign and digits out of range is a key, and refused as one.
+        {{"encrypt", "-2147483649"},
+         "invalid key '-2147483649': a key is '+' or '-' and a whole number from "
+         "-2147483648 to 2147483647"},
+        {{"encrypt", "-3x"},
+         "invalid key '-3x': a key is '+' or '-' and a whole number from "
+         "-2147483648 to 2147483647"},
     };
     for (const auto& c : cases) {
         const Answer got = answer(c.arguments);

@@ -292,11 +292,22 @@ TEST(OneShotTest, DecryptSkipsAByteOrderMarkAtTheVeryStartAndEncryptKeepsIt) {
     EXPECT_EQ(encrypt(mark, {'+', 128}).output, "1101111 111011 111111 \n");
 }
 
-TEST(OneShotTest, DecryptShowsControlsAtATerminal) {
-    OneShot job = job_of(OneShotCommand::decrypt, {'+', 0});
-    job.display = TextDisplay::visible_utf8;
-    PieceSource source{std::string("1100001 11011 1010 11000010 10011011")};
-    EXPECT_EQ(run_one_shot_session(job, source).output, "a^[^JM-^[");
+TEST(OneShotTest, DecryptShowsControlsAtATerminalAndItsLineFeedsAsLineBreaks) {
+    const struct {
+        TextDisplay display;
+        const char* shown;
+    } cases[] = {
+        {TextDisplay::visible_utf8, "a^[\nM-^[^M\n\xC3\xA4\nb"},
+        {TextDisplay::visible_bytes, "a^[\n\xC2M-^[^M\n\xC3\xA4\nb"},
+        {TextDisplay::exact, "a\x1B\n\xC2\x9B\r\n\xC3\xA4\nb"},
+    };
+    for (const auto& c : cases) {
+        OneShot job = job_of(OneShotCommand::decrypt, {'+', 0});
+        job.display = c.display;
+        PieceSource source{std::string(
+            "1100001 11011 1010 11000010 10011011 1101 1010 11000011 10100100 1010 1100010")};
+        EXPECT_EQ(run_one_shot_session(job, source).output, c.shown);
+    }
 }
 
 TEST(OneShotTest, ReportsInputThatCannotBeRead) {

@@ -33,6 +33,11 @@ public:
     // the rest of `room`. Takes at least one byte when `text` has one and room.size() >= min_room.
     [[nodiscard]] Written write(std::string_view text, std::span<char> room) const;
 
+    // The code text of one byte: its binary digits and a space.
+    [[nodiscard]] const CodeText& code_text(char byte) const noexcept {
+        return table_[static_cast<unsigned char>(byte)];
+    }
+
     // How many bytes of `text` have codes below 0: the row holds them as 0, and they do not come
     // back.
     [[nodiscard]] std::size_t count_lost(std::string_view text) const noexcept;

@@ -29,7 +29,7 @@ std::size_t take_bytes(RowState& state, std::string_view at_hand,
         if (row::stops_row(state.syntax, byte)) {
             break;
         }
-        state.take(byte == '1' ? 1U : 0U, is_space(byte) ? 1U : 0U, 1);
+        state.take(byte == '1' ? 1U : 0U, row::is_blank(byte) ? 1U : 0U, 1);
     }
     return taken;
 }
@@ -133,7 +133,7 @@ NumberChunk read_number_chunk(std::string_view before, std::string_view bytes, b
     std::array<std::uint8_t, 8> dropped{};
     state.next = dropped.data();
     for (const char byte : before.substr(before.size() - std::min<std::size_t>(before.size(), 8))) {
-        state.take(byte == '1' ? 1U : 0U, is_space(byte) ? 1U : 0U, 1);
+        state.take(byte == '1' ? 1U : 0U, row::is_blank(byte) ? 1U : 0U, 1);
     }
     state.next = values;
     NumberChunk chunk;

@@ -5,8 +5,6 @@
 #include <bit>
 #include <cstdint>
 
-#include "io/console_input.hpp"
-
 namespace qvx::row {
 
 // The bits of a byte in the opposite order.
@@ -47,19 +45,24 @@ constexpr std::array<std::uint64_t, 256> make_gather_places() {
 }
 inline constexpr std::array<std::uint64_t, 256> gather_places = make_gather_places();
 
+// The blanks between a row's numbers: the space and 0x09 to 0x0D (tab, line feed, VT, FF, CR).
+constexpr bool is_blank(char byte) noexcept {
+    return byte == ' ' || (byte >= '\t' && byte <= '\r');
+}
+
 // What ends a row, and what may stand in it.
 enum class RowSyntax {
     // A line feed ends the row. Every byte but a blank is a digit: '1' a one, any other a zero.
     line,
-    // Line feeds are blanks and the row ends with the input. Only '0', '1' and blanks (is_space:
-    // the space and 0x09 to 0x0D) may stand in it: any other byte stops the reader.
+    // Line feeds are blanks and the row ends with the input. Only '0', '1' and blanks (is_blank)
+    // may stand in it: any other byte stops the reader.
     stream,
 };
 
 // Whether `byte` stops a row of `syntax` before it is taken.
 constexpr bool stops_row(RowSyntax syntax, char byte) noexcept {
     return syntax == RowSyntax::line ? byte == '\n'
-                                     : !(byte == '0' || byte == '1' || is_space(byte));
+                                     : !(byte == '0' || byte == '1' || is_blank(byte));
 }
 
 // The reader's state between steps. Only the last 8 digits of a number reach its value, so the

@@ -1,7 +1,7 @@
 // What every command of the dialogue works with.
 #include "dialogue/conversation.hpp"
 
-#include "dialogue/notes.hpp"
+#include "io/notes.hpp"
 
 namespace qvx {
 

@@ -6,7 +6,8 @@
 #include "cipher/code_writer.hpp"
 #include "cipher/shift_key.hpp"
 #include "dialogue/key_entry.hpp"
-#include "dialogue/notes.hpp"
+#include "cipher/lost_bytes.hpp"
+#include "io/notes.hpp"
 
 namespace qvx {
 

@@ -21,11 +21,11 @@ void write_lone(ConsoleOutput& out, unsigned char byte) {
     }
 }
 
-bool is_shown_as_is(unsigned char byte) noexcept {
-    return byte == '\t' || (byte >= 0x20 && byte < 0x7F);
-}
-
 }  // namespace
+
+bool VisibleText::is_shown_as_is(unsigned char byte) const noexcept {
+    return byte == '\t' || (byte >= 0x20 && byte < 0x7F) || (line_breaks_ && byte == '\n');
+}
 
 bool VisibleText::continues(unsigned char byte) const noexcept {
     return utf8_continues(static_cast<unsigned char>(held_[0]), held_size_, byte);

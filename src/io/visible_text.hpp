@@ -16,10 +16,13 @@ namespace qvx {
 // character are written as they are; other bytes from 0xA0 up, which no terminal takes for a
 // control, too. A character split across calls is kept whole. Where the terminal's character
 // set is not UTF-8 (`utf8` false), every byte is a character of its own, so every byte from 0x80
-// to 0x9F is a C1 control and shows as M-^@ to M-^_, whatever comes before it.
+// to 0x9F is a C1 control and shows as M-^@ to M-^_, whatever comes before it. With
+// `line_breaks`, a line feed is written as it is, so that the terminal breaks the line there, as
+// `less` and `cat -v` show a text's lines; every other control stays visible.
 class VisibleText {
 public:
-    explicit VisibleText(bool utf8 = true) : utf8_(utf8) {}
+    explicit VisibleText(bool utf8 = true, bool line_breaks = false)
+        : utf8_(utf8), line_breaks_(line_breaks) {}
 
     void write(ConsoleOutput& out, std::string_view bytes);
 
@@ -36,7 +39,10 @@ private:
     std::array<char, 4> held_{};
     std::size_t held_size_ = 0;
     std::size_t needed_ = 0;  // bytes of the character begun in held_
+    [[nodiscard]] bool is_shown_as_is(unsigned char byte) const noexcept;
+
     bool utf8_;
+    bool line_breaks_;
 };
 
 // How decrypted text reaches the output: as it is (a pipe, a file), or shown visibly at a

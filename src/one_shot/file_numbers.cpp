@@ -173,8 +173,8 @@ struct FileNumberStream::Shared {
     std::vector<std::thread> helpers;  // threads 1 on
 };
 
-unsigned file_reading_threads() noexcept {
-    return std::clamp(std::thread::hardware_concurrency(), 1U, 4U);
+unsigned file_reading_threads(unsigned processors) noexcept {
+    return std::clamp(processors, 1U, 4U);
 }
 
 std::unique_ptr<FileNumberStream> FileNumberStream::start(PositionedSource& file,
@@ -265,7 +265,7 @@ std::span<const char> FileNumberStream::next() {
 
 struct FileNumberStream::Shared {};
 
-unsigned file_reading_threads() noexcept { return 1; }
+unsigned file_reading_threads(unsigned /*processors*/) noexcept { return 1; }
 
 std::unique_ptr<FileNumberStream> FileNumberStream::start(PositionedSource& /*file*/,
                                                           std::uint8_t /*shift*/,

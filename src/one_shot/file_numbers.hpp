@@ -61,8 +61,9 @@ private:
     std::uint64_t line_start_ = 0;  // the stream offset where the line at its start begins
 };
 
-// Threads worth reading a file with here: one a processor, up to four, beyond which copying the
-// file's bytes is what the time goes to; 1 where the build has no threads.
-unsigned file_reading_threads() noexcept;
+// Threads worth reading a file with on `processors` processors: one a processor, up to four,
+// beyond which copying the file's bytes is what the time goes to; 1 where the build has no
+// threads.
+unsigned file_reading_threads(unsigned processors) noexcept;
 
 }  // namespace qvx

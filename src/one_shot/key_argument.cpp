@@ -2,6 +2,7 @@
 #include "one_shot/key_argument.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <numeric>
 
@@ -33,6 +34,106 @@ std::optional<ShiftKey> parse_key_argument(std::string_view argument) noexcept {
         return ShiftKey{sign == '-' ? '+' : '-', *amount_of(true, magnitude)};
     }
     return std::nullopt;
+}
+
+namespace {
+
+// A key's line is short; a longer first line is no key, and reading stops there.
+constexpr std::size_t longest_key_line = 4096;
+
+constexpr std::string_view key_rule =
+    "a key is '+' or '-' and a whole number from -2147483648 to 2147483647";
+
+// The first line of `source` without its line end, read a byte at a time; why not in `why`.
+std::optional<std::string> first_line(ByteSource& source, std::string& why) {
+    std::string line;
+    for (;;) {
+        char byte = 0;
+        const Transfer read = source.read(&byte, 1);
+        if (read.error) {
+            why = read.error.message();
+            return std::nullopt;
+        }
+        if (read.count == 0 || byte == '\n') {
+            break;
+        }
+        if (line.size() == longest_key_line) {
+            why = "its first line is too long to be a key";
+            return std::nullopt;
+        }
+        line += byte;
+    }
+    if (line.ends_with('\r')) {
+        line.pop_back();
+    }
+    if (line.empty()) {
+        why = "its first line is empty";
+        return std::nullopt;
+    }
+    return line;
+}
+
+// The text that a place names, or nothing and why.
+std::optional<std::string> text_at(std::string_view kind, const std::string& place,
+                                   const KeySources& sources, std::string& why) {
+    if ((kind == "env" && !sources.variable) || (kind == "file" && !sources.file) ||
+        (kind == "fd" && !sources.descriptor)) {
+        why = "no such place here";
+        return std::nullopt;
+    }
+    if (kind == "env") {
+        std::optional<std::string> value = sources.variable(place);
+        if (!value) {
+            why = "the variable is not set";
+        }
+        return value;
+    }
+    std::unique_ptr<ByteSource> source;
+    if (kind == "file") {
+        std::error_code error;
+        source = sources.file(place, error);
+        if (!source) {
+            why = error.message();
+            return std::nullopt;
+        }
+    } else {
+        int descriptor = -1;
+        const char* const end = place.data() + place.size();
+        const auto [stop, error] = std::from_chars(place.data(), end, descriptor);
+        if (place.empty() || error != std::errc{} || stop != end || descriptor < 0) {
+            why = "not a descriptor's number";
+            return std::nullopt;
+        }
+        source = sources.descriptor(descriptor);
+    }
+    return first_line(*source, why);
+}
+
+}  // namespace
+
+KeyReading read_key_argument(std::string_view argument, const KeySources& sources) {
+    for (const std::string_view kind : {"env", "file", "fd"}) {
+        if (argument.size() <= kind.size() || !argument.starts_with(kind) ||
+            argument[kind.size()] != ':') {
+            continue;
+        }
+        const std::string place(argument.substr(kind.size() + 1));
+        std::string why;
+        const std::optional<std::string> text = text_at(kind, place, sources, why);
+        if (!text) {
+            return {std::nullopt, "no key in " + std::string(argument) + ": " + why};
+        }
+        if (const std::optional<ShiftKey> key = parse_key_argument(*text)) {
+            return {key, {}};
+        }
+        return {std::nullopt, "invalid key in " + std::string(argument) + ": " +
+                                  std::string(key_rule)};
+    }
+    if (const std::optional<ShiftKey> key = parse_key_argument(argument)) {
+        return {key, {}};
+    }
+    return {std::nullopt,
+            "invalid key '" + std::string(argument) + "': " + std::string(key_rule)};
 }
 
 }  // namespace qvx

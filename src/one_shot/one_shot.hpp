@@ -26,6 +26,9 @@ struct OneShot {
     // The line end after encrypt's row: a line feed, or CR LF where the output keeps the line
     // ends of Windows text. Decrypt adds none.
     std::string_view line_end = "\n";
+    // Encrypt's lines hold at most this many characters, broken only between numbers, which a
+    // single space then separates; 0 writes one row, every number followed by a space.
+    std::size_t wrap = 0;
     // Threads that may read a regular file's numbers at once for decrypt, and the pieces they
     // read it in; 1 reads any input as it comes.
     unsigned threads = 1;
@@ -34,12 +37,16 @@ struct OneShot {
 
 // Runs `job` from `input` (opened from job.input) to `output`, and returns the exit status.
 // Encrypt writes the binary digits of every byte's code, each followed by a space, then one line
-// end; a note on `errors` says how many bytes will not come back, if any. Decrypt writes the
-// byte of every number and nothing else, and stops at the first byte that is neither a digit nor
-// a blank, naming its place as "qvx: NAME:LINE:COLUMN: ..." (NAME is job.input); a byte order
-// mark that starts its input is dropped, as the dialogue drops one. 0 when all
-// went well; 1 after such a byte, or when the input could not be read or the output written,
-// with one line on `errors` saying which. Memory stays the same whatever the input's length.
+// end (or, with job.wrap, lines of numbers); a note on `errors` says how many bytes will not come
+// back, if any. Decrypt writes the byte of every number and nothing else, and stops at the first
+// byte that is neither a digit nor a blank, naming its place as "qvx: NAME:LINE:COLUMN: ..."
+// (NAME is job.input); a byte order mark that starts its input is dropped, as the dialogue drops
+// one. At a terminal (job.display), decrypted text shows its line feeds as line breaks and every
+// other control visibly.
+// 0 when every byte came through and will come back; 1 when encrypt lost bytes, after a stray
+// byte, or when the input could not be read or the output written, with one line on `errors`
+// saying which, written after all the output. Reading stops as soon as the output fails, and
+// after a read error nothing more is written. Memory stays the same whatever the input's length.
 int run_one_shot(const OneShot& job, ByteSource& input, ByteSink& output, ByteSink& errors);
 
 }  // namespace qvx

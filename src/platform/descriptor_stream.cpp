@@ -10,6 +10,7 @@
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 #include "platform/windows_console.hpp"
 #else
@@ -131,6 +132,44 @@ PositionedSource* DescriptorSource::positioned() {
         positioned_ = Positioned::of(descriptor_);
     }
     return positioned_.get();
+}
+
+bool reads_own_output(ByteSource& input, int output) {
+    const auto* const source = dynamic_cast<const DescriptorSource*>(&input);
+    if (source == nullptr) {
+        return false;
+    }
+#if defined(_WIN32)
+    // Windows has no appending descriptor to tell by, and `>>` opens a file at its end: a file
+    // that holds anything to read is refused.
+    const auto handle_of = [](int descriptor) {
+        return reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+    };
+    BY_HANDLE_FILE_INFORMATION in{};
+    BY_HANDLE_FILE_INFORMATION out{};
+    const HANDLE written = handle_of(output);
+    if (written == INVALID_HANDLE_VALUE || GetFileType(written) != FILE_TYPE_DISK ||
+        GetFileInformationByHandle(handle_of(source->descriptor()), &in) == 0 ||
+        GetFileInformationByHandle(written, &out) == 0) {
+        return false;
+    }
+    return in.dwVolumeSerialNumber == out.dwVolumeSerialNumber &&
+           in.nFileIndexHigh == out.nFileIndexHigh && in.nFileIndexLow == out.nFileIndexLow &&
+           (in.nFileSizeHigh != 0 || in.nFileSizeLow != 0);
+#else
+    struct stat in {};
+    struct stat out {};
+    if (::fstat(source->descriptor(), &in) != 0 || ::fstat(output, &out) != 0 ||
+        !S_ISREG(out.st_mode) || in.st_dev != out.st_dev || in.st_ino != out.st_ino) {
+        return false;
+    }
+    const int flags = ::fcntl(output, F_GETFL);
+    if (flags >= 0 && (flags & O_APPEND) != 0) {
+        return true;
+    }
+    const off_t place = ::lseek(output, 0, SEEK_CUR);
+    return place >= 0 && place < in.st_size;
+#endif
 }
 
 std::unique_ptr<ByteSource> open_file(const std::string& path, std::error_code& error) {

@@ -24,7 +24,6 @@ public:
     // Where the descriptor is a regular file on a system with positioned reads.
     PositionedSource* positioned() override;
 
-protected:
     [[nodiscard]] int descriptor() const noexcept { return descriptor_; }
 
 private:
@@ -62,6 +61,13 @@ struct StandardStreams {
 };
 
 StandardStreams open_standard_streams();
+
+// Whether `input` reads the regular file that descriptor `output` writes, where those writes
+// reach what is still to be read: the output appends, or stands before the file's end (as
+// `qvx encrypt +3 f >> f` and `1<> f`). Reading on would take the program's own output back,
+// until the disk is full, so it is refused as `cat` refuses it. False for any other input or
+// output, and where the system cannot tell.
+bool reads_own_output(ByteSource& input, int output);
 
 // Opens the file at `path` for reading its bytes as they are; nothing, and why in `error`, when
 // it cannot be opened. The file is closed with the source.

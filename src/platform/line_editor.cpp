@@ -359,8 +359,7 @@ int read_character(EditLine* editor, wchar_t* character) {
 
 char* show_prompt(EditLine* editor) { return editor_of(editor).prompt(); }
 
-// Ctrl-D: the end of input on an empty line; on a line with text, what the emacs keys do there
-// (delete the character under the cursor, or beep at the end), without echoing "^D".
+// Up and Down: the line entered before or after the one shown, or a beep past either end.
 unsigned char recall_older(EditLine* editor, int /*key*/) {
     return editor_of(editor).recall(-1) ? CC_REFRESH : CC_ERROR;
 }
@@ -369,6 +368,8 @@ unsigned char recall_newer(EditLine* editor, int /*key*/) {
     return editor_of(editor).recall(1) ? CC_REFRESH : CC_ERROR;
 }
 
+// Ctrl-D: the end of input on an empty line; on a line with text, what the emacs keys do there
+// (delete the character under the cursor, or beep at the end), without echoing "^D".
 unsigned char end_or_delete(EditLine* editor, int /*key*/) {
     const LineInfo* line = el_line(editor);
     if (line->buffer == line->lastchar) {
@@ -422,9 +423,27 @@ private:
     OpenLine open_line_;
 };
 
+// Errors, written after the output that PromptSink holds back as a prompt: on a screen that shows
+// both, an error comes after the text it follows.
+class HeldOutputFirst final : public ByteSink {
+public:
+    HeldOutputFirst(PromptSink& output, ByteSink& errors) : output_(output), errors_(errors) {}
+
+    Transfer write(const char* bytes, std::size_t size) override {
+        // Output that cannot be written has been told already, or will be.
+        static_cast<void>(output_.send());
+        return errors_.write(bytes, size);
+    }
+
+private:
+    PromptSink& output_;
+    ByteSink& errors_;
+};
+
 }  // namespace
 
-std::optional<int> run_at_terminal(ByteSink& output, const Dialogue& dialogue) {
+std::optional<int> run_at_terminal(ByteSink& output, ByteSink& errors, const Dialogue& dialogue,
+                                   Prompts prompts) {
     if (isatty(STDIN_FILENO) == 0) {
         return std::nullopt;
     }
@@ -452,17 +471,24 @@ std::optional<int> run_at_terminal(ByteSink& output, const Dialogue& dialogue) {
         if (!input.ready()) {
             return decline();
         }
-        const int status = dialogue(input, screen);
+        HeldOutputFirst errors_after_output(screen, errors);
+        const int status = dialogue(input, screen, errors_after_output);
         static_cast<void>(screen.send());
         return status;
     }
     OpenLineWatch watched(output);
     DescriptorSink screen(terminal.get());
-    LineEditor input([&watched] { return watched.take_open_line(); }, true, screen, terminal.get());
+    // The output may be a secret on its way to a file: then it is no prompt, and the editor is
+    // never given it to draw.
+    std::function<std::string()> prompt = [] { return std::string(); };
+    if (prompts == Prompts::shown) {
+        prompt = [&watched] { return watched.take_open_line(); };
+    }
+    LineEditor input(prompt, true, screen, terminal.get());
     if (!input.ready()) {
         return decline();
     }
-    return dialogue(input, watched);
+    return dialogue(input, watched, errors);
 }
 
 }  // namespace qvx

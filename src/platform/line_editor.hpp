@@ -8,16 +8,23 @@
 
 namespace qvx {
 
-// A whole dialogue over a source of input and a sink for its output; returns the exit status.
-using Dialogue = std::function<int(ByteSource& input, ByteSink& output)>;
+// A whole dialogue over a source of input and sinks for its output and its errors; returns the
+// exit status.
+using Dialogue = std::function<int(ByteSource& input, ByteSink& output, ByteSink& errors)>;
 
-// When standard input is a terminal, runs `dialogue` with standard input read through libedit
-// and its output on `output` (standard output), and returns what it returns; nothing otherwise,
-// having touched nothing. Where standard output is that terminal too, the editor shows the
-// dialogue's prompts as its own; elsewhere it draws the line being edited on the terminal
-// (/dev/tty) and the prompts reach the screen with the output. The terminal stays out of its
-// canonical mode, where the kernel would cut a line at 4 KiB, until the dialogue ends, and is
-// then left as it was found.
-std::optional<int> run_at_terminal(ByteSink& output, const Dialogue& dialogue);
+// Whether what the program writes before it reads a line is a prompt for that line.
+enum class Prompts { shown, none };
+
+// When standard input is a terminal, runs `dialogue` with standard input read through libedit,
+// its output on `output` (standard output) and its errors on `errors`, and returns what it
+// returns; nothing otherwise, having touched nothing. Where standard output is that terminal
+// too, the editor shows the dialogue's prompts (Prompts::shown) as its own, and whatever it holds
+// back for that goes out before any error. Elsewhere it draws the line being edited on the
+// terminal (/dev/tty), with the prompts, which reach the screen with the output, counted but not
+// drawn; with Prompts::none, nothing that the output carries is ever drawn there. The terminal
+// stays out of its canonical mode, where the kernel would cut a line at 4 KiB, until the dialogue
+// ends, and is then left as it was found.
+std::optional<int> run_at_terminal(ByteSink& output, ByteSink& errors, const Dialogue& dialogue,
+                                   Prompts prompts = Prompts::shown);
 
 }  // namespace qvx

@@ -1,17 +1,23 @@
 // What must hold for the one-shot commands on any input and any key.
 #include "one_shot_properties.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "binary_digits_reference.hpp"
-#include "cipher/row_state.hpp"
 #include "session.hpp"
 
 namespace qvx::testing {
 
 namespace {
+
+// The blanks between numbers, spelled out here apart from the code under test.
+bool is_blank(char byte) {
+    return std::string_view(" \t\n\v\f\r").find(byte) != std::string_view::npos;
+}
 
 // The text of `row` read one byte at a time, up to a stray byte; `stray` gets its place as
 // "LINE:COLUMN", or stays empty.
@@ -21,11 +27,11 @@ std::string plain_text(std::string_view row, const ShiftKey& key, std::string& s
     std::size_t line = 1;
     std::size_t column = 1;
     for (const char byte : row) {
-        if (row::stops_row(row::RowSyntax::stream, byte)) {
+        if (byte != '0' && byte != '1' && !is_blank(byte)) {
             stray = std::to_string(line) + ":" + std::to_string(column);
             return text;
         }
-        if (is_space(byte)) {
+        if (is_blank(byte)) {
             if (!number.empty()) {
                 text += static_cast<char>(from_binary_digits(number) + shift_of(key));
                 number.clear();
@@ -89,8 +95,18 @@ std::string one_shot_fault(std::string_view case_bytes) {
         return "a file read in pieces on several threads gave another result";
     }
     if (job.command == OneShotCommand::encrypt) {
-        if (whole.status != 0 || whole.output != plain_row(input, job.key) + "\n") {
+        if (whole.output != plain_row(input, job.key) + "\n") {
             return "encrypt did not write the plain row";
+        }
+        // A row that lost bytes (codes below 0) fails, with its note; one that lost none
+        // succeeds, silently.
+        const bool lost = std::any_of(input.begin(), input.end(), [&](char byte) {
+            const std::int64_t value = static_cast<signed char>(byte);
+            const std::int64_t shift = job.key.amount;
+            return (job.key.sign == '-' ? value - shift : shift + value) < 0;
+        });
+        if (whole.status != (lost ? 1 : 0) || whole.errors.empty() == lost) {
+            return "encrypt's status and note do not say whether bytes were lost";
         }
         if (whole.errors.empty()) {
             OneShot back = job;

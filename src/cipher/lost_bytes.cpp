@@ -1,13 +1,9 @@
-// Notes on standard error beside a command's output.
-#include "dialogue/notes.hpp"
+// What a person is told when a key loses bytes.
+#include "cipher/lost_bytes.hpp"
+
+#include <string_view>
 
 namespace qvx {
-
-void write_note(ConsoleOutput& out, ByteSink& notes, std::string_view line) {
-    out.flush();
-    // A note that cannot be written has nowhere else to go.
-    static_cast<void>(write_all(notes, "qvx: " + std::string(line) + "\n"));
-}
 
 std::string lost_bytes_note(const ShiftKey& key, std::size_t lost) {
     const std::string_view keeper = key.sign == '-' ? "- -128 or less" : "+ 128 or more";

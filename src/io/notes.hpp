@@ -2,11 +2,8 @@
 // of the output itself, such as bytes that will not come back.
 #pragma once
 
-#include <cstddef>
-#include <string>
 #include <string_view>
 
-#include "cipher/shift_key.hpp"
 #include "io/byte_stream.hpp"
 #include "io/console_output.hpp"
 
@@ -15,9 +12,5 @@ namespace qvx {
 // Writes "qvx: ", `line` and a line feed on `notes`, after everything `out` holds so far, so the
 // two appear in order on a screen that shows both. A note that cannot be written is dropped.
 void write_note(ConsoleOutput& out, ByteSink& notes, std::string_view line);
-
-// Says how many bytes of a text encrypted with `key` will not come back from its row, because
-// their codes are below 0, and which key keeps them. Needs lost >= 1.
-std::string lost_bytes_note(const ShiftKey& key, std::size_t lost);
 
 }  // namespace qvx

@@ -1,0 +1,15 @@
+// What a person is told when a key loses bytes: their codes are below 0, and the row holds 0.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "cipher/shift_key.hpp"
+
+namespace qvx {
+
+// Says how many bytes of a text encrypted with `key` will not come back from its row, because
+// their codes are below 0, and which key keeps them. Needs lost >= 1.
+std::string lost_bytes_note(const ShiftKey& key, std::size_t lost);
+
+}  // namespace qvx
