@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "io/byte_order_mark.hpp"
 #include "number_reads.hpp"
@@ -89,6 +91,61 @@ TEST(FileNumbersTest, ReadsAsTheStreamDoesWhateverThePiecesThreadsAndReads) {
                     }
                 }
             }
+        }
+    }
+}
+
+// A file that changes while it is read: the bytes just before each piece, read with the piece as
+// its lead-in, are found changed, and every other read finds the bytes as they were.
+class ChangingFile final : public PositionedSource {
+public:
+    ChangingFile(std::string before, std::string after, std::size_t piece_size)
+        : before_(std::move(before)), after_(std::move(after)), piece_size_(piece_size) {}
+
+    Transfer read_at(std::uint64_t offset, char* bytes, std::size_t capacity) override {
+        const std::size_t at = static_cast<std::size_t>(offset);
+        const bool lead_in = at % piece_size_ == piece_size_ - 8;
+        const std::string& now = lead_in ? after_ : before_;
+        if (at >= now.size()) {
+            return {0, {}};
+        }
+        // A lead-in's read ends where the piece begins; the piece's bytes are read after it.
+        const std::size_t count = std::min({capacity, now.size() - at, lead_in ? 8 : SIZE_MAX});
+        std::copy_n(now.data() + at, count, bytes);
+        return {count, {}};
+    }
+    void read_up_to(std::uint64_t /*offset*/) override {}
+
+private:
+    std::string before_;
+    std::string after_;
+    std::size_t piece_size_;
+};
+
+TEST(FileNumbersTest, AFileThatChangesGivesWhatReadingTheBytesEachPieceReadInTurnGives) {
+    constexpr std::size_t piece_size = 64;
+    std::mt19937 random(31);
+    std::string typed = random_stream(random, 5 * piece_size);
+    // A number across the end of each piece, whose digits before it the lead-in holds.
+    for (std::size_t end = piece_size; end < typed.size(); end += piece_size) {
+        typed.replace(end - 4, 8, "11011011");
+    }
+    std::string other_digits = typed;
+    std::replace(other_digits.begin(), other_digits.end(), '1', '0');
+    std::string blanks = typed;
+    std::replace(blanks.begin(), blanks.end(), '1', ' ');
+    // The pieces hold their bytes as they were, so those are what reading in turn would give.
+    const StreamRead expected = read_in_turn(typed);
+    for (const std::string& after : {other_digits, blanks}) {
+        for (const unsigned threads : {2U, 3U}) {
+            ChangingFile file(typed, after, piece_size);
+            const auto numbers = FileNumberStream::start(file, 3, threads, piece_size);
+            if (numbers == nullptr) {
+                GTEST_SKIP() << "this build has no threads";
+            }
+            const StreamRead read = read_numbers(*numbers);
+            EXPECT_EQ(read.bytes, expected.bytes) << threads << " threads";
+            EXPECT_EQ(read.stray, expected.stray);
         }
     }
 }

@@ -72,14 +72,33 @@ TEST(OneShotTest, EncryptWritesTheDialoguesRowForEveryByteAndKey) {
     }
 }
 
-TEST(OneShotTest, EncryptNotesTheBytesThatWillNotComeBack) {
-    EXPECT_EQ(encrypt("a\xE4\xF6", {'+', 3}).errors,
-              "qvx: 2 bytes of the text will not come back: their codes are below 0 and were "
-              "written as 0; a key of + 128 or more keeps every byte\n");
-    EXPECT_EQ(encrypt("\x80", {'-', 0}).errors,
-              "qvx: 1 byte of the text will not come back: its code is below 0 and was written "
-              "as 0; a key of - -128 or less keeps every byte\n");
-    EXPECT_EQ(encrypt("\x80", {'+', 128}).errors, "");
+TEST(OneShotTest, EncryptThatLosesBytesSaysSoAndFails) {
+    const struct {
+        const char* text;
+        ShiftKey key;
+        const char* note;  // empty: every byte comes back
+    } cases[] = {
+        {"h\xC3\xA9llo", {'+', 3},
+         "qvx: 2 bytes of the text will not come back: their codes are below 0 and were "
+         "written as 0; a key of + 128 or more keeps every byte\n"},
+        {"\x80", {'-', 0},
+         "qvx: 1 byte of the text will not come back: its code is below 0 and was written "
+         "as 0; a key of - -128 or less keeps every byte\n"},
+        {"a", {'-', 98},
+         "qvx: 1 byte of the text will not come back: its code is below 0 and was written "
+         "as 0; a key of - -128 or less keeps every byte\n"},
+        {"\x80", {'+', 128}, ""},
+        {"a", {'-', 97}, ""},  // code 0 comes back
+        {"hello", {'+', 3}, ""},
+        {"", {'+', 0}, ""},
+    };
+    for (const auto& c : cases) {
+        const Session session = encrypt(c.text, c.key);
+        EXPECT_EQ(session.errors, c.note) << c.text;
+        // The row is written all the same; the status tells a script it is not the whole text.
+        EXPECT_EQ(session.status, *c.note == '\0' ? 0 : 1) << c.text;
+        EXPECT_EQ(session.output.back(), '\n') << c.text;
+    }
 }
 
 TEST(OneShotTest, DecryptTakesNumbersBetweenAnyBlanksAndWritesOnlyTheirBytes) {
@@ -319,6 +338,10 @@ TEST(OneShotTest, ReportsInputThatCannotBeRead) {
         EXPECT_EQ(session.status, 1);
         EXPECT_EQ(session.errors, "qvx: cannot read standard input: " +
                                       std::make_error_code(std::errc::io_error).message() + "\n");
+        // What was read is written, and nothing after it: a row cut short has no line end.
+        EXPECT_EQ(session.output, command == OneShotCommand::encrypt
+                                      ? "110001 100000 110001 100000 "
+                                      : "\x01\x01");
         job.input = "notes.txt";
         source.restart();
         EXPECT_EQ(run_one_shot_session(job, source).errors,
@@ -328,22 +351,117 @@ TEST(OneShotTest, ReportsInputThatCannotBeRead) {
 }
 
 TEST(OneShotTest, ReportsOutputThatCannotBeWrittenAndStopsReading) {
+    std::string input;
+    while (input.size() < 4 * console_buffer_size) {
+        input += "1100001 ";
+    }
+    const std::string lost = "qvx: cannot write to standard output: " +
+                             std::make_error_code(std::errc::no_space_on_device).message() + "\n";
     for (const OneShotCommand command : {OneShotCommand::encrypt, OneShotCommand::decrypt}) {
-        std::string input;
-        while (input.size() < 4 * console_buffer_size) {
-            input += "1100001 ";
-        }
         PieceSource source(input, Feed::whole);
         FailingSink output(100, std::errc::no_space_on_device);
         StringSink errors;
         OneShot job = job_of(command, {'+', 0});
         job.buffer_size = 4096;
         EXPECT_EQ(run_one_shot(job, source, output, errors), 1);
-        EXPECT_EQ(errors.bytes, "qvx: cannot write to standard output: " +
-                                    std::make_error_code(std::errc::no_space_on_device).message() +
-                                    "\n");
+        EXPECT_EQ(errors.bytes, lost);
         // Nothing more is read once the output is lost.
         EXPECT_EQ(source.reads_past_end(), 0);
+    }
+    // A file read at places on several threads stops as soon, with every wrap of encrypt too.
+    for (const OneShotCommand command : {OneShotCommand::encrypt, OneShotCommand::decrypt}) {
+        StringFile file(input);
+        FailingSink output(100, std::errc::no_space_on_device);
+        StringSink errors;
+        OneShot job = job_of(command, {'+', 0});
+        job.buffer_size = 4096;
+        job.threads = 3;
+        job.piece_size = 4096;
+        job.wrap = command == OneShotCommand::encrypt ? 76 : 0;
+        EXPECT_EQ(run_one_shot(job, file, output, errors), 1);
+        EXPECT_EQ(errors.bytes, lost);
+        EXPECT_LT(file.bytes_read(), input.size() / 8);
+        EXPECT_EQ(output.bytes.find("qvx"), std::string::npos);
+    }
+}
+
+TEST(OneShotTest, AnErrorComesAfterTheOutputBeforeIt) {
+    for (const OneShotCommand command : {OneShotCommand::encrypt, OneShotCommand::decrypt}) {
+        // Standard output and errors on one screen.
+        StringSink screen;
+        PieceSource source(std::string("1 x"), Feed::whole,
+                           std::make_error_code(std::errc::io_error));
+        OneShot job = job_of(command, {'+', 0});
+        static_cast<void>(run_one_shot(job, source, screen, screen));
+        EXPECT_EQ(screen.bytes.find("qvx: "),
+                  command == OneShotCommand::encrypt ? std::string("110001 100000 1111000 ").size()
+                                                     : 1U)
+            << screen.bytes;
+    }
+}
+
+TEST(OneShotTest, EncryptWrapsItsNumbersInLinesOfAtMostTheColumnsGiven) {
+    const struct {
+        const char* text;
+        std::size_t wrap;
+        std::string_view line_end;
+        const char* row;
+    } cases[] = {
+        {"hi", 0, "\n", "1101000 1101001 \n"},
+        {"hi", 15, "\n", "1101000 1101001\n"},
+        {"hi", 14, "\n", "1101000\n1101001\n"},
+        {"hi", 16, "\n", "1101000 1101001\n"},
+        {"hi!", 15, "\n", "1101000 1101001\n100001\n"},
+        {"hi!", 22, "\n", "1101000 1101001 100001\n"},
+        {"hi!", 14, "\r\n", "1101000\r\n1101001 100001\r\n"},
+        {"hi!", 13, "\r\n", "1101000\r\n1101001\r\n100001\r\n"},
+        // A number wider than the lines stands alone on one.
+        {"hi", 3, "\n", "1101000\n1101001\n"},
+        {"hi", 1, "\n", "1101000\n1101001\n"},
+        {"", 76, "\n", "\n"},
+        {"\x01\x01\x01\x01", 3, "\n", "1 1\n1 1\n"},
+        {"\x01\x01\x01\x01", 5, "\n", "1 1 1\n1\n"},
+    };
+    for (const auto& c : cases) {
+        OneShot job = job_of(OneShotCommand::encrypt, {'+', 0});
+        job.wrap = c.wrap;
+        job.line_end = c.line_end;
+        PieceSource source{std::string(c.text)};
+        const Session session = run_one_shot_session(job, source);
+        EXPECT_EQ(session.output, c.row) << c.text << ", " << c.wrap;
+        EXPECT_EQ(session.status, 0);
+    }
+    // Any text, any key, any cut of the input: lines within their columns, broken between whole
+    // numbers, that decrypt to the text.
+    std::mt19937 random(31);
+    std::uniform_int_distribution<int> any_byte(0, 255);
+    std::string text;
+    for (int n = 0; n < 3000; ++n) {
+        text += static_cast<char>(any_byte(random));
+    }
+    for (const std::size_t wrap : {1U, 8U, 9U, 10U, 33U, 76U, 1000U}) {
+        const ShiftKey key{'+', 300};
+        OneShot job = job_of(OneShotCommand::encrypt, key);
+        job.wrap = wrap;
+        job.buffer_size = 97;
+        PieceSource source(text, Feed::trickle);
+        const Session session = run_one_shot_session(job, source);
+        const std::string row = encrypt(text, key).output;
+        std::string joined = session.output;
+        std::replace(joined.begin(), joined.end(), '\n', ' ');
+        EXPECT_TRUE(joined + "\n" == row) << wrap;
+        std::size_t start = 0;
+        for (std::size_t end = session.output.find('\n'); end != std::string::npos;
+             start = end + 1, end = session.output.find('\n', start)) {
+            const std::string_view line = std::string_view(session.output).substr(start, end - start);
+            EXPECT_TRUE(line.size() <= wrap || line.find(' ') == std::string_view::npos) << wrap;
+            // Nothing more of the next line would have fitted.
+            const std::size_t next = session.output.find_first_of(" \n", end + 1);
+            if (next != std::string::npos) {
+                EXPECT_GT(line.size() + 1 + (next - end - 1), wrap) << wrap;
+            }
+        }
+        EXPECT_EQ(decrypt(session.output, key).output, text) << wrap;
     }
 }
 

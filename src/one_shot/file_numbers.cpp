@@ -135,7 +135,8 @@ struct FileNumberStream::Shared {
             }
             got += read.count;
         }
-        // A file that shrank while being read ends where it now ends.
+        // A file that shrank while being read ends where it now ends; a lead-in cut short is
+        // made whole from the piece before, as next() checks every lead-in.
         slot.before = std::min(slot.before, got);
         const std::string_view bytes(slot.bytes.data() + slot.before, got - slot.before);
         slot.size = bytes.size();
@@ -240,6 +241,20 @@ std::span<const char> FileNumberStream::next() {
         ended_ = true;
         error_ = slot.error;
         return {};
+    }
+    // The piece was turned from the bytes it read before itself. A file that changes while it is
+    // read may have had others there when the piece before it read them: the piece is then
+    // turned again from those, so the text is what reading the same bytes in turn gives.
+    const std::string_view piece(slot.bytes.data() + slot.before, slot.size);
+    if (std::string_view(slot.bytes.data(), slot.before) != lead_in_) {
+        slot.chunk = read_number_chunk(lead_in_, piece, slot.last, shared.shift, shared.passes,
+                                       slot.values.get());
+    }
+    if (piece.size() >= context) {
+        lead_in_.assign(piece.substr(piece.size() - context));
+    } else {
+        lead_in_.append(piece);
+        lead_in_.erase(0, lead_in_.size() - std::min(context, lead_in_.size()));
     }
     const NumberChunk& chunk = slot.chunk;
     const std::uint64_t offset = next_piece_ * shared.piece_size;

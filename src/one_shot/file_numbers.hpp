@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <system_error>
 
 #include "cipher/number_row.hpp"
@@ -18,6 +19,8 @@ namespace qvx {
 // The numbers of `file` from its offset 0 to its end, as NumberStream reads them from an input
 // with the same bytes (a byte order mark at the start dropped, as ByteOrderMarkSkipper drops
 // it): the same text bytes in the same order, the same stray byte at the same line and column.
+// A file that changes while it is read gives what reading in turn the bytes that each piece read
+// gives.
 // `threads` threads, the caller's among them, each read and turn pieces of `piece_size` bytes,
 // every one into buffers of its own, so memory stays at a few pieces a thread whatever the
 // file's length.
@@ -59,6 +62,7 @@ private:
     std::error_code error_;
     std::uint64_t line_feeds_ = 0;  // before the next piece
     std::uint64_t line_start_ = 0;  // the stream offset where the line at its start begins
+    std::string lead_in_;           // the last bytes the pieces handed out so far read
 };
 
 // Threads worth reading a file with on `processors` processors: one a processor, up to four,

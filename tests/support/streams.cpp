@@ -53,6 +53,7 @@ Transfer StringFile::read_at(std::uint64_t offset, char* bytes, std::size_t capa
         return {0, std::make_error_code(std::errc::io_error)};
     }
     std::copy_n(bytes_.data() + offset, count, bytes);
+    bytes_read_ += count;
     return {count, {}};
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -72,11 +73,15 @@ public:
     }
     PositionedSource* positioned() override { return this; }
 
+    // Bytes handed out so far, by reads of either kind.
+    [[nodiscard]] std::uint64_t bytes_read() const { return bytes_read_.load(); }
+
 private:
     std::string bytes_;
     std::size_t most_a_read_;
     std::uint64_t failing_at_;
     std::size_t position_ = 0;
+    std::atomic<std::uint64_t> bytes_read_{0};
 };
 
 // Keeps every byte written to it.
