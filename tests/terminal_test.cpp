@@ -59,6 +59,7 @@ struct Start {
     // "[stopped: modes changed]") on the terminal, and continues it in the foreground.
     bool job_control = false;
     unsigned short columns = 200;
+    std::vector<std::string> arguments{};  // a one-shot command's, with no banner to wait for
 };
 
 // Runs qvx in a foreground process group of its own, and writes on the terminal what it sees of
@@ -190,7 +191,12 @@ protected:
             if (how.job_control) {
                 run_as_job();
             }
-            execl(QVX_PROGRAM, QVX_PROGRAM, static_cast<char*>(nullptr));
+            std::vector<char*> arguments = {const_cast<char*>(QVX_PROGRAM)};
+            for (const std::string& argument : how.arguments) {
+                arguments.push_back(const_cast<char*>(argument.c_str()));
+            }
+            arguments.push_back(nullptr);
+            execv(QVX_PROGRAM, arguments.data());
             _exit(127);
         }
         close(user_side);
@@ -1014,5 +1020,70 @@ TEST_F(TerminalTest, EndsOnOneEndOfInputAfterARowOfNumbers) {
 }
 
 #endif
+
+// Waits until the editor has taken the terminal, as it does before it draws anything.
+#define ASSERT_EDITOR_TAKES_TERMINAL()                                                       \
+    do {                                                                                   \
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20); \
+        while (modes() == before_ && std::chrono::steady_clock::now() < deadline) {        \
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));                    \
+        }                                                                                  \
+        ASSERT_NE(modes(), before_) << "the editor never took the terminal";               \
+    } while (false)
+
+// A one-shot command writing to a file draws nothing that it writes there on the terminal: not
+// the text that decrypt writes, nor the row that encrypt writes, however wide.
+struct OutputElsewhere {
+    std::vector<std::string> arguments;
+    std::string typed;
+    std::string written;
+    std::string hidden;  // what the screen must not show
+};
+
+class OneShotOutputTest : public TerminalTest,
+                          public ::testing::WithParamInterface<OutputElsewhere> {};
+
+TEST_P(OneShotOutputTest, NeverReachesTheScreen) {
+    const OutputElsewhere& c = GetParam();
+    const std::string output = temporary_file();
+    start({.output_file = output, .arguments = c.arguments});
+    ASSERT_EDITOR_TAKES_TERMINAL();
+    type(c.typed);
+    drain();
+    type(std::string(end_of_input));
+    EXPECT_EQ(exit_status(), 0);
+    drain();
+    EXPECT_EQ(screen_.find(c.hidden), std::string::npos) << screen_;
+    EXPECT_EQ(contents_of(output), c.written);
+    EXPECT_EQ(modes(), before_);
+    unlink(output.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, OneShotOutputTest,
+    ::testing::Values(OutputElsewhere{{"decrypt", "+0"},
+                                      row_of(std::string(260, 'Q')) + "\n" + row_of("QR") + "\n",
+                                      std::string(260, 'Q') + "QR",
+                                      "QQQQ"},
+                      OutputElsewhere{{"encrypt", "+0"},
+                                      "ab\ncd\n",
+                                      "1100001 1100010 1010 1100011 1100100 1010 \n",
+                                      "1100001 1100010"}));
+
+// At a terminal that shows both, a one-shot error comes after the text it follows, and the
+// text's line feeds break its lines.
+TEST_F(TerminalTest, AOneShotDecryptShowsItsLinesAndThenItsError) {
+    start({.arguments = {"decrypt", "+0"}});
+    ASSERT_EDITOR_TAKES_TERMINAL();
+    type(row_of("Qa\nQb") + " 2\n");
+    EXPECT_EQ(exit_status(), 1);
+    drain();
+    const std::size_t text = screen_.find("Qa\r\nQb");
+    ASSERT_NE(text, std::string::npos) << screen_;
+    const std::size_t error = screen_.find("qvx: -:1:");
+    ASSERT_NE(error, std::string::npos) << screen_;
+    EXPECT_LT(text, error) << screen_;
+    EXPECT_EQ(modes(), before_);
+}
 
 }  // namespace

@@ -140,8 +140,7 @@ bool reads_own_output(ByteSource& input, int output) {
         return false;
     }
 #if defined(_WIN32)
-    // Windows has no appending descriptor to tell by, and `>>` opens a file at its end: a file
-    // that holds anything to read is refused.
+    // As elsewhere: the same file, with bytes left to read.
     const auto handle_of = [](int descriptor) {
         return reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
     };
@@ -153,9 +152,11 @@ bool reads_own_output(ByteSource& input, int output) {
         GetFileInformationByHandle(written, &out) == 0) {
         return false;
     }
+    const std::int64_t size =
+        static_cast<std::int64_t>((std::uint64_t{in.nFileSizeHigh} << 32U) | in.nFileSizeLow);
     return in.dwVolumeSerialNumber == out.dwVolumeSerialNumber &&
            in.nFileIndexHigh == out.nFileIndexHigh && in.nFileIndexLow == out.nFileIndexLow &&
-           (in.nFileSizeHigh != 0 || in.nFileSizeLow != 0);
+           _lseeki64(source->descriptor(), 0, SEEK_CUR) < size;
 #else
     struct stat in {};
     struct stat out {};
@@ -163,11 +164,8 @@ bool reads_own_output(ByteSource& input, int output) {
         !S_ISREG(out.st_mode) || in.st_dev != out.st_dev || in.st_ino != out.st_ino) {
         return false;
     }
-    const int flags = ::fcntl(output, F_GETFL);
-    if (flags >= 0 && (flags & O_APPEND) != 0) {
-        return true;
-    }
-    const off_t place = ::lseek(output, 0, SEEK_CUR);
+    // Whatever the output's place, writing there while bytes are left to read meets the reads.
+    const off_t place = ::lseek(source->descriptor(), 0, SEEK_CUR);
     return place >= 0 && place < in.st_size;
 #endif
 }

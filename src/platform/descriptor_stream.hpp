@@ -62,11 +62,11 @@ struct StandardStreams {
 
 StandardStreams open_standard_streams();
 
-// Whether `input` reads the regular file that descriptor `output` writes, where those writes
-// reach what is still to be read: the output appends, or stands before the file's end (as
-// `qvx encrypt +3 f >> f` and `1<> f`). Reading on would take the program's own output back,
-// until the disk is full, so it is refused as `cat` refuses it. False for any other input or
-// output, and where the system cannot tell.
+// Whether `input` reads the regular file that descriptor `output` writes while bytes of it are
+// left to read (as in `qvx encrypt +3 f >> f` and `1<> f`): the output would be read back, and
+// the file grow until the disk is full, so it is refused as `cat` refuses it. False for any other
+// input or output (a file emptied by `> f` has nothing left to read), and where the system
+// cannot tell.
 bool reads_own_output(ByteSource& input, int output);
 
 // Opens the file at `path` for reading its bytes as they are; nothing, and why in `error`, when
