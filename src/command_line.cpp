@@ -139,8 +139,9 @@ Request read_one_shot(OneShotCommand command, std::span<const char* const> argum
             help = true;
         } else if (argument == "-w" || argument == "--wrap") {
             if (at + 1 == arguments.size()) {
-                return {refuse(errors, "option '" + std::string(argument) + "' needs a number of "
-                                       "columns"),
+                return {refuse(errors, "option '" + std::string(argument) +
+                                           "' needs a number of "
+                                           "columns"),
                         std::nullopt};
             }
             wrap = arguments[++at];
@@ -160,8 +161,9 @@ Request read_one_shot(OneShotCommand command, std::span<const char* const> argum
     job.command = command;
     if (wrap) {
         if (command == OneShotCommand::decrypt) {
-            return {refuse(errors, "decrypt takes no --wrap: it reads numbers however they are "
-                                   "wrapped"),
+            return {refuse(errors,
+                           "decrypt takes no --wrap: it reads numbers however they are "
+                           "wrapped"),
                     std::nullopt};
         }
         const std::optional<std::size_t> columns = wrap_columns(*wrap);

@@ -26,7 +26,8 @@ namespace {
 
 // The dialogue or a one-shot command, over an input, an output and errors; returns the exit
 // status.
-using Job = std::function<int(qvx::ByteSource& input, qvx::ByteSink& output, qvx::ByteSink& errors)>;
+using Job =
+    std::function<int(qvx::ByteSource& input, qvx::ByteSink& output, qvx::ByteSink& errors)>;
 
 // Runs `job` on standard input, through the terminal's line editor where there is one; with
 // `prompts`, what the job writes before it reads is a prompt for what it reads.
@@ -104,8 +105,8 @@ int main(int argc, char* argv[]) {
         }
         qvx::ByteSource& input = file ? *file : *streams.input;
         if (qvx::reads_own_output(input, 1)) {
-            return refuse(errors, (file ? job.input : std::string("-")) +
-                                      ": input file is output file");
+            return refuse(errors,
+                          (file ? job.input : std::string("-")) + ": input file is output file");
         }
         if (file) {
             return run(*file, output, errors);

@@ -60,12 +60,12 @@ TEST(CommandLineTest, HelpTellsWhatTheProgramDoesAndWhereTheRestIs) {
     }
     EXPECT_EQ(got.errors, "");
     // After a command word too, anywhere before "--", whatever else is there.
-    for (const auto& same : {std::vector<const char*>{"-h"}, std::vector<const char*>{"-h", "--"},
-                             std::vector<const char*>{"--help", "--version", "--"},
-                             std::vector<const char*>{"encrypt", "--help"},
-                             std::vector<const char*>{"decrypt", "-h"},
-                             std::vector<const char*>{"encrypt", "-3", "notes.txt", "-h"},
-                             std::vector<const char*>{"decrypt", "x3", "--help"}}) {
+    for (const auto& same :
+         {std::vector<const char*>{"-h"}, std::vector<const char*>{"-h", "--"},
+          std::vector<const char*>{"--help", "--version", "--"},
+          std::vector<const char*>{"encrypt", "--help"}, std::vector<const char*>{"decrypt", "-h"},
+          std::vector<const char*>{"encrypt", "-3", "notes.txt", "-h"},
+          std::vector<const char*>{"decrypt", "x3", "--help"}}) {
         const Answer also = answer(same);
         EXPECT_EQ(also.status, 0) << same.size() << " " << same.back();
         EXPECT_EQ(also.output, got.output) << same.size() << " " << same.back();

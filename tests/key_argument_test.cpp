@@ -141,8 +141,12 @@ TEST(KeyArgumentTest, ReadsAKeyFromTheEnvironmentAFileOrADescriptor) {
         char sign;
         std::int32_t amount;
     } cases[] = {
-        {"env:QVX_KEY", '+', 3},   {"env:SPACED", '-', -7},  {"file:key.txt", '+', 200},
-        {"file:crlf.txt", '-', 5}, {"file:bare.txt", '+', 9}, {"fd:3", '-', 12},
+        {"env:QVX_KEY", '+', 3},
+        {"env:SPACED", '-', -7},
+        {"file:key.txt", '+', 200},
+        {"file:crlf.txt", '-', 5},
+        {"file:bare.txt", '+', 9},
+        {"fd:3", '-', 12},
         {"+3", '+', 3},
     };
     for (const auto& c : cases) {
@@ -162,7 +166,8 @@ TEST(KeyArgumentTest, ReadsAKeyFromTheEnvironmentAFileOrADescriptor) {
 }
 
 TEST(KeyArgumentTest, RefusesAPlaceWithNoKeyWithoutShowingWhatItHolds) {
-    const std::string rule = "a key is '+' or '-' and a whole number from -2147483648 to 2147483647";
+    const std::string rule =
+        "a key is '+' or '-' and a whole number from -2147483648 to 2147483647";
     const struct {
         const char* argument;
         std::string refusal;

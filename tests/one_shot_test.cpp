@@ -78,13 +78,16 @@ TEST(OneShotTest, EncryptThatLosesBytesSaysSoAndFails) {
         ShiftKey key;
         const char* note;  // empty: every byte comes back
     } cases[] = {
-        {"h\xC3\xA9llo", {'+', 3},
+        {"h\xC3\xA9llo",
+         {'+', 3},
          "qvx: 2 bytes of the text will not come back: their codes are below 0 and were "
          "written as 0; a key of + 128 or more keeps every byte\n"},
-        {"\x80", {'-', 0},
+        {"\x80",
+         {'-', 0},
          "qvx: 1 byte of the text will not come back: its code is below 0 and was written "
          "as 0; a key of - -128 or less keeps every byte\n"},
-        {"a", {'-', 98},
+        {"a",
+         {'-', 98},
          "qvx: 1 byte of the text will not come back: its code is below 0 and was written "
          "as 0; a key of - -128 or less keeps every byte\n"},
         {"\x80", {'+', 128}, ""},
@@ -339,9 +342,8 @@ TEST(OneShotTest, ReportsInputThatCannotBeRead) {
         EXPECT_EQ(session.errors, "qvx: cannot read standard input: " +
                                       std::make_error_code(std::errc::io_error).message() + "\n");
         // What was read is written, and nothing after it: a row cut short has no line end.
-        EXPECT_EQ(session.output, command == OneShotCommand::encrypt
-                                      ? "110001 100000 110001 100000 "
-                                      : "\x01\x01");
+        EXPECT_EQ(session.output,
+                  command == OneShotCommand::encrypt ? "110001 100000 110001 100000 " : "\x01\x01");
         job.input = "notes.txt";
         source.restart();
         EXPECT_EQ(run_one_shot_session(job, source).errors,
@@ -393,9 +395,9 @@ TEST(OneShotTest, AnErrorComesAfterTheOutputBeforeIt) {
                            std::make_error_code(std::errc::io_error));
         OneShot job = job_of(command, {'+', 0});
         static_cast<void>(run_one_shot(job, source, screen, screen));
-        EXPECT_EQ(screen.bytes.find("qvx: "),
-                  command == OneShotCommand::encrypt ? std::string("110001 100000 1111000 ").size()
-                                                     : 1U)
+        EXPECT_EQ(screen.bytes.find("qvx: "), command == OneShotCommand::encrypt
+                                                  ? std::string("110001 100000 1111000 ").size()
+                                                  : 1U)
             << screen.bytes;
     }
 }
@@ -453,7 +455,8 @@ TEST(OneShotTest, EncryptWrapsItsNumbersInLinesOfAtMostTheColumnsGiven) {
         std::size_t start = 0;
         for (std::size_t end = session.output.find('\n'); end != std::string::npos;
              start = end + 1, end = session.output.find('\n', start)) {
-            const std::string_view line = std::string_view(session.output).substr(start, end - start);
+            const std::string_view line =
+                std::string_view(session.output).substr(start, end - start);
             EXPECT_TRUE(line.size() <= wrap || line.find(' ') == std::string_view::npos) << wrap;
             // Nothing more of the next line would have fitted.
             const std::size_t next = session.output.find_first_of(" \n", end + 1);

@@ -1022,7 +1022,7 @@ TEST_F(TerminalTest, EndsOnOneEndOfInputAfterARowOfNumbers) {
 #endif
 
 // Waits until the editor has taken the terminal, as it does before it draws anything.
-#define ASSERT_EDITOR_TAKES_TERMINAL()                                                       \
+#define ASSERT_EDITOR_TAKES_TERMINAL()                                                     \
     do {                                                                                   \
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20); \
         while (modes() == before_ && std::chrono::steady_clock::now() < deadline) {        \

@@ -107,14 +107,11 @@ std::span<const char> NumberStream::next() {
         const std::size_t taken = take_bytes(state_, part, passes_);
         NumberChunk lines;
         count_lines(part.substr(0, taken), lines);
-        line_feeds_ += lines.line_feeds;
-        if (lines.line_start) {
-            line_start_ = offset_ + *lines.line_start;
-        }
+        place_.pass(offset_, lines.line_feeds, lines.line_start);
         offset_ += taken;
         in_.consume(taken);
         if (taken < part.size()) {
-            stray_ = StrayByte{part[taken], line_feeds_ + 1, offset_ - line_start_ + 1};
+            stray_ = place_.stray(part[taken], offset_);
             ended_ = true;
         }
     }

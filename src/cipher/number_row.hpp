@@ -33,6 +33,29 @@ struct StrayByte {
     std::uint64_t column = 1;
 };
 
+// Where a number stream stands, so that a stray byte can be named by its line and column.
+class StreamPlace {
+public:
+    // Moves past bytes that start at `offset` from the stream's start, in which there are
+    // `line_feeds` line feeds, the last of them ending at `line_start` past `offset`.
+    void pass(std::uint64_t offset, std::uint64_t line_feeds,
+              const std::optional<std::size_t>& line_start) noexcept {
+        line_feeds_ += line_feeds;
+        if (line_start) {
+            line_start_ = offset + *line_start;
+        }
+    }
+
+    // `byte`, at `offset`, past everything passed.
+    [[nodiscard]] StrayByte stray(char byte, std::uint64_t offset) const noexcept {
+        return {byte, line_feeds_ + 1, offset - line_start_ + 1};
+    }
+
+private:
+    std::uint64_t line_feeds_ = 0;  // before the bytes to come
+    std::uint64_t line_start_ = 0;  // the offset of their line's first byte
+};
+
 // The binary numbers of `in` to its end, separated by any run of blanks (space, tab, line feed,
 // CR, VT, FF), each turned at once into the text byte that `shift` gives its value: its low 8
 // bits plus the shift, modulo 256. Holds one buffer of stream_block bytes, whatever the length
@@ -65,9 +88,8 @@ private:
     row::RowState state_;
     bool ended_ = false;
     std::optional<StrayByte> stray_;
-    std::uint64_t offset_ = 0;      // of the next byte to read, from the start of the input
-    std::uint64_t line_feeds_ = 0;  // before it
-    std::uint64_t line_start_ = 0;  // the offset of its line's first byte
+    std::uint64_t offset_ = 0;  // of the next byte to read, from the start of the input
+    StreamPlace place_;
 };
 
 // What read_number_chunk found in its piece.

@@ -6,12 +6,6 @@
 
 namespace qvx {
 
-namespace {
-
-constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-
-}  // namespace
-
 void ByteOrderMarkSkipper::decide() {
     decided_ = true;
     while (held_size_ < held_.size()) {

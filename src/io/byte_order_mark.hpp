@@ -3,10 +3,14 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "io/byte_stream.hpp"
 
 namespace qvx {
+
+// The UTF-8 byte order mark.
+inline constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 // Hands out the bytes of `source`, less a UTF-8 byte order mark (EF BB BF) when it is the very
 // first three bytes. Anything else passes unchanged, a lone EF or EF BB among it, and a mark

@@ -9,10 +9,12 @@
 #include <span>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "cipher/number_row.hpp"
 #include "cipher/steps.hpp"
 #include "io/byte_stream.hpp"
+#include "io/piece_reader.hpp"
 
 namespace qvx {
 
@@ -20,10 +22,9 @@ namespace qvx {
 // with the same bytes (a byte order mark at the start dropped, as ByteOrderMarkSkipper drops
 // it): the same text bytes in the same order, the same stray byte at the same line and column.
 // A file that changes while it is read gives what reading in turn the bytes that each piece read
-// gives.
-// `threads` threads, the caller's among them, each read and turn pieces of `piece_size` bytes,
-// every one into buffers of its own, so memory stays at a few pieces a thread whatever the
-// file's length.
+// gives. `threads` threads, the caller's among them, each read and turn pieces of `piece_size`
+// bytes, every one into buffers of its own, so memory stays at a few pieces a thread whatever
+// the file's length.
 class FileNumberStream {
 public:
     // Null where no thread can be started, or `threads` is below 2: then read the file as any
@@ -37,8 +38,7 @@ public:
 
     FileNumberStream(const FileNumberStream&) = delete;
     FileNumberStream& operator=(const FileNumberStream&) = delete;
-    // Stops the other threads and waits for them: each ends with the piece it is at.
-    ~FileNumberStream();
+    ~FileNumberStream() = default;
 
     // The text bytes of the next piece's numbers, valid until the next call; may be empty.
     std::span<const char> next();
@@ -50,24 +50,31 @@ public:
     [[nodiscard]] const std::error_code& error() const noexcept { return error_; }
 
 private:
-    struct Shared;
+    // What a thread made of the piece in one slot of the reader.
+    struct Turned {
+        std::unique_ptr<std::uint8_t[]> values;
+        NumberChunk chunk;
+    };
 
-    explicit FileNumberStream(std::unique_ptr<Shared> shared);
+    FileNumberStream(PositionedSource& file, std::uint8_t shift, unsigned threads,
+                     std::size_t piece_size, Step widest);
 
-    std::unique_ptr<Shared> shared_;
-    std::uint64_t next_piece_ = 0;
-    bool holding_ = false;  // the piece before next_piece_ is still lent out
+    PositionedSource& file_;
+    std::uint8_t shift_;
+    std::array<RowPass, 3> passes_;
+    std::uint64_t start_ = 0;  // past a byte order mark
+    std::vector<Turned> turned_;
+    // Last, so that its threads stop before what they write into goes.
+    std::unique_ptr<PieceReader> reader_;
     bool ended_ = false;
     std::optional<StrayByte> stray_;
     std::error_code error_;
-    std::uint64_t line_feeds_ = 0;  // before the next piece
-    std::uint64_t line_start_ = 0;  // the stream offset where the line at its start begins
-    std::string lead_in_;           // the last bytes the pieces handed out so far read
+    StreamPlace place_;
+    std::string lead_in_;  // the last bytes the pieces handed out so far read
 };
 
 // Threads worth reading a file with on `processors` processors: one a processor, up to four,
-// beyond which copying the file's bytes is what the time goes to; 1 where the build has no
-// threads.
+// beyond which copying the file's bytes is what the time goes to.
 unsigned file_reading_threads(unsigned processors) noexcept;
 
 }  // namespace qvx

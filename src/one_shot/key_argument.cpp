@@ -126,14 +126,13 @@ KeyReading read_key_argument(std::string_view argument, const KeySources& source
         if (const std::optional<ShiftKey> key = parse_key_argument(*text)) {
             return {key, {}};
         }
-        return {std::nullopt, "invalid key in " + std::string(argument) + ": " +
-                                  std::string(key_rule)};
+        return {std::nullopt,
+                "invalid key in " + std::string(argument) + ": " + std::string(key_rule)};
     }
     if (const std::optional<ShiftKey> key = parse_key_argument(argument)) {
         return {key, {}};
     }
-    return {std::nullopt,
-            "invalid key '" + std::string(argument) + "': " + std::string(key_rule)};
+    return {std::nullopt, "invalid key '" + std::string(argument) + "': " + std::string(key_rule)};
 }
 
 }  // namespace qvx

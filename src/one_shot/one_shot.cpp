@@ -3,15 +3,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "cipher/code_writer.hpp"
-#include "cipher/number_row.hpp"
 #include "cipher/lost_bytes.hpp"
+#include "cipher/number_row.hpp"
 #include "io/byte_order_mark.hpp"
 #include "io/console_input.hpp"
 #include "io/notes.hpp"

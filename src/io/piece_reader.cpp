@@ -1,0 +1,235 @@
+// A source read at places in pieces, on several threads at once, and handed out in order.
+#include "io/piece_reader.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#if defined(QVX_HAS_THREADS)
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+#endif
+
+namespace qvx {
+
+#if defined(QVX_HAS_THREADS)
+
+namespace {
+
+// What a slot holds, which one thread sets and another waits for. A waiter spins a while before
+// it sleeps, and a setter wakes sleepers only: waking a sleeping thread costs more than a piece
+// of many processors' time.
+class Turn {
+public:
+    explicit Turn(std::uint64_t first) : value_(first) {}
+
+    void set(std::uint64_t value) {
+        value_.store(value);
+        if (sleepers_.load() > 0) {
+            const std::lock_guard lock(mutex_);
+            changed_.notify_all();
+        }
+    }
+
+    // Waits until the turn is `wanted`, or until `give_up` holds, which the caller makes true
+    // before it sets any turn that no one waits for.
+    template <class GiveUp>
+    bool wait_for(std::uint64_t wanted, GiveUp give_up) {
+        for (int spin = 0; spin < spins; ++spin) {
+            if (give_up()) {
+                return false;
+            }
+            if (value_.load() == wanted) {
+                return true;
+            }
+        }
+        ++sleepers_;
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return give_up() || value_.load() == wanted; });
+        --sleepers_;
+        return !give_up();
+    }
+
+private:
+    static constexpr int spins = 1 << 14;
+
+    std::atomic<std::uint64_t> value_;
+    std::atomic<int> sleepers_{0};
+    std::mutex mutex_;
+    std::condition_variable changed_;
+};
+
+}  // namespace
+
+// Piece p is read by thread p % threads into slot p % slots. There are two slots more than there
+// are threads, so that the others read on while the caller hands out a piece, and one may finish
+// a piece early; a slot is free for piece p + slots once the caller has moved past piece p. Each
+// slot's turn is 2p while it is free for piece p, 2p + 1 once piece p is in it.
+struct PieceReader::Shared {
+    struct Slot {
+        explicit Slot(std::uint64_t first) : turn(first) {}
+
+        Turn turn;
+        std::vector<char> bytes;  // the lead-in, then the piece
+        Piece piece;
+    };
+
+    Shared(PositionedSource& read, std::uint64_t from, unsigned threads, std::size_t size,
+           std::size_t lead, Work worker)
+        : source(read),
+          start(from),
+          piece_size(size),
+          lead_in(lead),
+          thread_count(threads),
+          work(std::move(worker)) {
+        slots.reserve(slot_count(threads));
+        for (std::size_t index = 0; index < slot_count(threads); ++index) {
+            Slot& slot = *slots.emplace_back(std::make_unique<Slot>(2 * index));
+            slot.bytes.resize(lead_in + piece_size);
+            slot.piece.slot = index;
+        }
+    }
+
+    Slot& slot_of(std::uint64_t piece) {
+        return *slots[static_cast<std::size_t>(piece % slots.size())];
+    }
+
+    bool wait_for(Slot& slot, std::uint64_t turn) {
+        return slot.turn.wait_for(turn, [this] { return stop.load(); });
+    }
+
+    // Reads piece `index`, with its lead-in, into `slot`, and works on it; false when nothing
+    // after it counts.
+    bool fill(Slot& slot, std::uint64_t index) const {
+        Piece& piece = slot.piece;
+        piece.index = index;
+        piece.offset = index * piece_size;
+        auto before =
+            static_cast<std::size_t>(std::min<std::uint64_t>(lead_in, index * piece_size));
+        piece.error.clear();
+        std::size_t got = 0;
+        while (got < before + piece_size) {
+            const Transfer read =
+                source.read_at(start + piece.offset - before + got, slot.bytes.data() + got,
+                               before + piece_size - got);
+            if (read.error) {
+                piece.error = read.error;
+                piece.lead_in = {};
+                piece.bytes = {};
+                piece.last = true;
+                return false;
+            }
+            if (read.count == 0) {
+                break;
+            }
+            got += read.count;
+        }
+        // A source that shrank while being read ends where it now ends.
+        before = std::min(before, got);
+        piece.lead_in = {slot.bytes.data(), before};
+        piece.bytes = {slot.bytes.data() + before, got - before};
+        piece.last = piece.bytes.size() < piece_size;
+        return work(piece) && !piece.last;
+    }
+
+    // Thread `first`'s pieces in turn, until the reader is stopped or a piece of its own is the
+    // last one that can count.
+    void run(unsigned first) {
+        for (std::uint64_t index = first;; index += thread_count) {
+            Slot& slot = slot_of(index);
+            if (!wait_for(slot, 2 * index)) {
+                return;
+            }
+            // Decided before the slot is handed over: from then on another thread may refill it.
+            const bool more = fill(slot, index);
+            slot.turn.set(2 * index + 1);
+            if (!more) {
+                return;
+            }
+        }
+    }
+
+    PositionedSource& source;
+    std::uint64_t start;
+    std::size_t piece_size;
+    std::size_t lead_in;
+    unsigned thread_count;
+    Work work;
+    std::vector<std::unique_ptr<Slot>> slots;
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> helpers;  // threads 1 on
+};
+
+std::unique_ptr<PieceReader> PieceReader::start(PositionedSource& source, std::uint64_t start,
+                                                unsigned threads, std::size_t piece_size,
+                                                std::size_t lead_in, const Work& work) {
+    if (threads < 2 || piece_size < 1) {
+        return nullptr;
+    }
+    auto shared = std::make_unique<Shared>(source, start, threads, piece_size, lead_in, work);
+    Shared& started = *shared;
+    // Made before the threads start, so that a failed start stops and waits for those begun.
+    std::unique_ptr<PieceReader> reader(new PieceReader(std::move(shared)));
+    try {
+        for (unsigned index = 1; index < threads; ++index) {
+            started.helpers.emplace_back([&started, index] { started.run(index); });
+        }
+    } catch (const std::system_error&) {
+        return nullptr;
+    }
+    return reader;
+}
+
+PieceReader::PieceReader(std::unique_ptr<Shared> shared) : shared_(std::move(shared)) {}
+
+PieceReader::~PieceReader() {
+    shared_->stop = true;
+    for (const auto& slot : shared_->slots) {
+        slot->turn.set(~std::uint64_t{0});
+    }
+    for (std::thread& helper : shared_->helpers) {
+        helper.join();
+    }
+}
+
+const Piece& PieceReader::next() {
+    Shared& shared = *shared_;
+    if (holding_) {
+        shared.slot_of(next_piece_ - 1).turn.set(2 * (next_piece_ - 1 + shared.slots.size()));
+    }
+    Shared::Slot& slot = shared.slot_of(next_piece_);
+    if (next_piece_ % shared.thread_count == 0) {
+        static_cast<void>(shared.fill(slot, next_piece_));
+    } else {
+        static_cast<void>(shared.wait_for(slot, 2 * next_piece_ + 1));
+    }
+    holding_ = true;
+    ++next_piece_;
+    return slot.piece;
+}
+
+#else
+
+struct PieceReader::Shared {};
+
+std::unique_ptr<PieceReader> PieceReader::start(PositionedSource& /*source*/,
+                                                std::uint64_t /*start*/, unsigned /*threads*/,
+                                                std::size_t /*piece_size*/, std::size_t /*lead_in*/,
+                                                const Work& /*work*/) {
+    return nullptr;
+}
+
+PieceReader::PieceReader(std::unique_ptr<Shared> shared) : shared_(std::move(shared)) {}
+
+PieceReader::~PieceReader() = default;
+
+const Piece& PieceReader::next() {
+    static const Piece none;
+    return none;
+}
+
+#endif
+
+}  // namespace qvx
