@@ -993,34 +993,6 @@ TEST_F(TerminalTest, ATypedCharacterIsEchoedAtOnce) {
     EXPECT_EQ(exit_status(), 0);
 }
 
-#else
-
-// Without the line editor, the terminal's own end-of-input key (Ctrl-D) after text without a
-// line end hands the text over; pressed again at once, it ends the input, and the program must
-// not wait for a third.
-TEST_F(TerminalTest, EndsOnOneEndOfInputAfterAnUnfinishedLine) {
-    expect_session({}, {
-                           {"encrypt\n+ 3\n", text_prompt},
-                           {"abc", ""},
-                           {std::string(end_of_input), ""},
-                           {std::string(end_of_input), "1100100 1100101 1100110 \r\n"},
-                           {"", reminder + bye},
-                       });
-}
-
-TEST_F(TerminalTest, EndsOnOneEndOfInputAfterARowOfNumbers) {
-    expect_session({},
-                   {
-                       {"decrypt\n", numbers_prompt},
-                       {"1100100 1100101", ""},
-                       {std::string(end_of_input), ""},
-                       {std::string(end_of_input), decrypt_key_prompt + "\r\n" + bye},
-                   },
-                   1);
-}
-
-#endif
-
 // Waits until the editor has taken the terminal, as it does before it draws anything.
 #define ASSERT_EDITOR_TAKES_TERMINAL()                                                     \
     do {                                                                                   \
@@ -1085,5 +1057,33 @@ TEST_F(TerminalTest, AOneShotDecryptShowsItsLinesAndThenItsError) {
     EXPECT_LT(text, error) << screen_;
     EXPECT_EQ(modes(), before_);
 }
+
+#else
+
+// Without the line editor, the terminal's own end-of-input key (Ctrl-D) after text without a
+// line end hands the text over; pressed again at once, it ends the input, and the program must
+// not wait for a third.
+TEST_F(TerminalTest, EndsOnOneEndOfInputAfterAnUnfinishedLine) {
+    expect_session({}, {
+                           {"encrypt\n+ 3\n", text_prompt},
+                           {"abc", ""},
+                           {std::string(end_of_input), ""},
+                           {std::string(end_of_input), "1100100 1100101 1100110 \r\n"},
+                           {"", reminder + bye},
+                       });
+}
+
+TEST_F(TerminalTest, EndsOnOneEndOfInputAfterARowOfNumbers) {
+    expect_session({},
+                   {
+                       {"decrypt\n", numbers_prompt},
+                       {"1100100 1100101", ""},
+                       {std::string(end_of_input), ""},
+                       {std::string(end_of_input), decrypt_key_prompt + "\r\n" + bye},
+                   },
+                   1);
+}
+
+#endif
 
 }  // namespace
