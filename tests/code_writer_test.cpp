@@ -50,8 +50,14 @@ TEST(CodeWriterTest, NamesTheStepsThisProcessorRuns) {
     std::cout << "code steps tested here:" << ran << "; the program writes with "
               << name_of(fastest_step(Kernel::code_writer)) << "\n";
     EXPECT_TRUE(runs_here(Kernel::code_writer, fastest_step(Kernel::code_writer)));
-    if (!runs_here(Kernel::code_writer, Step::avx512)) {
-        GTEST_SKIP() << "not run on this build or processor: avx512";
+    std::string not_run;
+    for (const Step step : {Step::vector, Step::avx2, Step::avx512}) {
+        if (!runs_here(Kernel::code_writer, step)) {
+            not_run += std::string(" ") + name_of(step);
+        }
+    }
+    if (!not_run.empty()) {
+        GTEST_SKIP() << "not run on this build or processor:" << not_run;
     }
 }
 
@@ -62,6 +68,14 @@ TEST(CodeWriterTest, EveryStepWritesEveryCodeAsTheCodecDoes) {
     // edges of the range, where codes have up to 32 digits.
     const ShiftKey keys[] = {{'+', 0},
                              {'+', 3},
+                             {'+', 5},
+                             {'+', 6},
+                             {'-', -32},
+                             {'+', 32},
+                             {'+', 33},
+                             {'-', 96},
+                             {'+', 255},
+                             {'+', -159},
                              {'-', 5},
                              {'+', 100},
                              {'-', -20},
@@ -75,24 +89,32 @@ TEST(CodeWriterTest, EveryStepWritesEveryCodeAsTheCodecDoes) {
                              {'+', -2147483647 - 1},
                              {'-', 2147483647}};
     for (const ShiftKey& key : keys) {
-        // Texts of every byte value, and texts of the bytes whose codes have at most 7 digits,
-        // which a wide step takes whole.
+        // Texts of every byte value, of the bytes whose codes have at most 7 digits, which the
+        // AVX-512 step takes whole, and of those whose codes have 6 or 7 (32 to 127), which every
+        // wide step takes whole.
         std::vector<char> short_bytes;
+        std::vector<char> letter_like_bytes;
         for (int byte = 0; byte < 256; ++byte) {
-            if (code_of(static_cast<unsigned char>(byte), key) < 128) {
+            const std::int64_t code = code_of(static_cast<unsigned char>(byte), key);
+            if (code < 128) {
                 short_bytes.push_back(static_cast<char>(byte));
             }
+            if (code >= 32 && code < 128) {
+                letter_like_bytes.push_back(static_cast<char>(byte));
+            }
         }
-        for (const bool only_short : {true, false}) {
-            if (only_short && short_bytes.empty()) {
+        const std::vector<char>* const texts[] = {&letter_like_bytes, &short_bytes, nullptr};
+        for (const std::vector<char>* bytes : texts) {
+            if (bytes != nullptr && bytes->empty()) {
                 continue;
             }
-            std::uniform_int_distribution<std::size_t> pick(0, short_bytes.size() - 1);
+            std::uniform_int_distribution<std::size_t> pick(
+                0, bytes != nullptr ? bytes->size() - 1 : 0);
             for (std::size_t size = 0; size <= 200; ++size) {
                 std::string text;
                 for (std::size_t n = 0; n < size; ++n) {
-                    text += only_short ? short_bytes[pick(random)]
-                                       : static_cast<char>(any_byte(random));
+                    text += bytes != nullptr ? (*bytes)[pick(random)]
+                                             : static_cast<char>(any_byte(random));
                 }
                 const std::string expected = plain_row(text, key);
                 for (const Step step : code_steps()) {

@@ -15,6 +15,9 @@ namespace {
 constexpr std::size_t wide_room = 1024;
 // The most text bytes a wide pass takes in one step, which the table may then have to write.
 constexpr std::size_t wide_step_bytes = 64;
+// What the table writes when the pass took nothing: enough that the pass's cost, tried again,
+// is small beside it.
+constexpr std::size_t table_run = 1024;
 // The most bytes a wide pass writes for a text byte: 7 digits and a space.
 constexpr std::size_t wide_bytes_per_byte = 8;
 
@@ -60,8 +63,10 @@ CodeWriter::Written CodeWriter::write(std::string_view text, std::span<char> roo
             small_, text.data(),
             std::min(text.size(), (room.size() - code_spill) / wide_bytes_per_byte), room.data());
         done = {step.taken, step.written};
-        // The table writes the step that the pass left, and the pass goes on at the next call.
-        text = text.substr(step.taken, wide_step_bytes);
+        // The table writes the step that the pass left, and the pass goes on at the next call;
+        // where the pass took nothing, the text is likely to go on as it is, and the table writes
+        // more before the pass is tried again.
+        text = text.substr(step.taken, step.taken == 0 ? table_run : wide_step_bytes);
         room = room.subspan(step.written);
     }
     const Written copied = copy_codes<16>(text, room);

@@ -6,6 +6,7 @@
 #include <cassert>
 #include <iterator>
 
+#include "cipher/code_steps.hpp"
 #include "cipher/code_steps_x86.hpp"
 #include "cipher/kernel_table.hpp"
 #include "cipher/row_steps.hpp"
@@ -62,6 +63,13 @@ constexpr bool has_vector_step =
     false;
 #endif
 
+constexpr bool has_vector_code_step =
+#if defined(QVX_HAS_VECTOR_CODE_STEP)
+    true;
+#else
+    false;
+#endif
+
 constexpr bool has_x86_steps =
 #if defined(QVX_HAS_X86_ROW_STEPS)
     true;
@@ -91,9 +99,9 @@ bool runs_here(Kernel kernel, Step step) noexcept {
     case Step::word:
         return kernel == Kernel::row_reader && std::endian::native == std::endian::little;
     case Step::vector:
-        return kernel == Kernel::row_reader && has_vector_step;
+        return kernel == Kernel::row_reader ? has_vector_step : has_vector_code_step;
     case Step::avx2:
-        return kernel == Kernel::row_reader && has_x86_steps && has.avx2;
+        return has_x86_steps && has.avx2;
     case Step::avx512:
         // Only the row reader's step turns bit order round with GFNI.
         return has_x86_steps && has.avx512 && (kernel == Kernel::code_writer || has.gfni);
@@ -154,6 +162,14 @@ CodePass code_pass([[maybe_unused]] Step widest) noexcept {
 #if defined(QVX_HAS_X86_ROW_STEPS)
     if (widest == Step::avx512) {
         return code::write_small_codes_avx512;
+    }
+    if (widest == Step::avx2) {
+        return code::write_small_codes_avx2;
+    }
+#endif
+#if defined(QVX_HAS_VECTOR_CODE_STEP)
+    if (widest == Step::vector) {
+        return code::write_small_codes_neon;
     }
 #endif
     return nullptr;

@@ -20,7 +20,8 @@ inline constexpr Step all_steps[] = {Step::byte, Step::word, Step::vector, Step:
 // The codec's two kernels, each with steps of its own.
 enum class Kernel {
     row_reader,   // typed binary numbers into their values: every step (avx512 also needs GFNI)
-    code_writer,  // text bytes into the binary digits of their codes: byte and avx512
+    code_writer,  // text bytes into the binary digits of their codes: byte, vector (NEON), avx2
+                  // and avx512
 };
 
 // Whether this build has `kernel` at `step` and this processor (and its operating system) runs
