@@ -23,7 +23,7 @@ TEST(PieceReaderTest, HandsOutEveryPieceInOrderWithItsLeadIn) {
     }
     for (const unsigned threads : {2U, 3U, 4U}) {
         for (const std::size_t piece_size : {1U, 7U, 64U, 1000U, 4096U}) {
-            for (const std::uint64_t start : {0U, 3U}) {
+            for (const std::size_t start : {0U, 3U}) {
                 StringFile file(bytes, 5);
                 std::atomic<int> worked{0};
                 const auto reader = PieceReader::start(file, start, threads, piece_size, 8,

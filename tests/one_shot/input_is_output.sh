@@ -3,9 +3,18 @@
 # output back: refused before anything is written, as `cat` refuses it. Its file size is capped,
 # so that a program that reads on cannot fill the disk.
 set -u
+# The program, then the emulator that runs it, if any: ./qvx in the test's folder runs it.
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+shift
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
+{
+  echo '#!/bin/sh'
+  printf 'exec'
+  for word in "$@" "$program"; do printf " '%s'" "$word"; done
+  echo ' "$@"'
+} >"$folder/qvx"
+chmod +x "$folder/qvx"
 cd "$folder" || exit 1
 ulimit -f 64
 failed=0
@@ -27,14 +36,14 @@ expect() {
 }
 
 refused='qvx: f: input file is output file'
-expect 1 "$refused" hi '"$program" encrypt +3 f >>f'
-expect 1 "$refused" hi '"$program" encrypt +3 f 1<>f'
-expect 1 "$refused" hi '"$program" decrypt +3 f >>f'
-expect 1 "$refused" hi '"$program" encrypt -w 8 -- +3 f >>f'
-expect 1 'qvx: -: input file is output file' hi '"$program" encrypt +3 <f >>f'
-expect 1 "$refused" hi '{ printf hi; "$program" encrypt +3 f; } 1<>f'
+expect 1 "$refused" hi './qvx encrypt +3 f >>f'
+expect 1 "$refused" hi './qvx encrypt +3 f 1<>f'
+expect 1 "$refused" hi './qvx decrypt +3 f >>f'
+expect 1 "$refused" hi './qvx encrypt -w 8 -- +3 f >>f'
+expect 1 'qvx: -: input file is output file' hi './qvx encrypt +3 <f >>f'
+expect 1 "$refused" hi '{ printf hi; ./qvx encrypt +3 f; } 1<>f'
 # A file emptied first, or read to its end, has nothing left to read back.
-expect 0 '' '' '"$program" encrypt +3 f >f'
-expect 0 '' 'hi' '{ cat >/dev/null; "$program" decrypt +3; } <f >>f'
+expect 0 '' '' './qvx encrypt +3 f >f'
+expect 0 '' 'hi' '{ cat >/dev/null; ./qvx decrypt +3; } <f >>f'
 [ "$failed" = 0 ] && echo "every case as expected"
 exit "$failed"
