@@ -115,78 +115,100 @@ std::optional<std::size_t> wrap_columns(std::string_view text) {
     return columns;
 }
 
-// "encrypt KEY [FILE]" or "decrypt KEY [FILE]", the command word already known, with options
-// before, between or after them, as GNU tools take them, until "--".
-Request read_one_shot(OneShotCommand command, std::span<const char* const> arguments,
-                      ByteSink& output, ByteSink& errors, const KeySources& sources) {
-    const std::string word = command == OneShotCommand::encrypt ? "encrypt" : "decrypt";
+// A one-shot command's arguments after its word, sorted: options before, between or after the
+// operands, as GNU tools take them, until "--"; or why they cannot be.
+struct OneShotArguments {
     std::vector<std::string_view> operands;
     std::optional<std::string_view> wrap;
     bool help = false;
+    std::string refusal;
+};
+
+OneShotArguments sort_arguments(std::span<const char* const> arguments) {
+    OneShotArguments sorted;
     bool options_ended = false;
     for (std::size_t at = 1; at < arguments.size(); ++at) {
         const std::string_view argument = arguments[at];
-        if (options_ended || argument.size() < 2 || argument.front() != '-' ||
-            looks_like_key(argument)) {
-            if (!options_ended && is_help(argument)) {
-                help = true;  // "/?" on Windows
-            } else {
-                operands.push_back(argument);
-            }
+        const bool operand = options_ended || argument.size() < 2 || argument.front() != '-' ||
+                             looks_like_key(argument);
+        if (!options_ended && is_help(argument)) {
+            sorted.help = true;  // "/?" on Windows too
+        } else if (operand) {
+            sorted.operands.push_back(argument);
         } else if (argument == "--") {
             options_ended = true;
-        } else if (is_help(argument)) {
-            help = true;
         } else if (argument == "-w" || argument == "--wrap") {
             if (at + 1 == arguments.size()) {
-                return {refuse(errors, "option '" + std::string(argument) +
-                                           "' needs a number of "
-                                           "columns"),
-                        std::nullopt};
+                sorted.refusal = "option '" + std::string(argument) + "' needs a number of columns";
+                return sorted;
             }
-            wrap = arguments[++at];
+            sorted.wrap = arguments[++at];
         } else if (argument.starts_with("--wrap=")) {
-            wrap = argument.substr(7);
+            sorted.wrap = argument.substr(7);
         } else if (argument.starts_with("-w")) {
-            wrap = argument.substr(2);
+            sorted.wrap = argument.substr(2);
         } else {
-            return {refuse(errors, "unrecognized option '" + std::string(argument) + "'"),
-                    std::nullopt};
+            sorted.refusal = "unrecognized option '" + std::string(argument) + "'";
+            return sorted;
         }
     }
-    if (help) {
-        return {answer(output, errors, usage), std::nullopt};
-    }
+    return sorted;
+}
+
+// The one-shot command of sorted arguments, or why there is none.
+std::optional<OneShot> one_shot_of(OneShotCommand command, const OneShotArguments& sorted,
+                                   const KeySources& sources, std::string& refusal) {
     OneShot job;
     job.command = command;
-    if (wrap) {
+    if (sorted.wrap) {
+        const std::optional<std::size_t> columns = wrap_columns(*sorted.wrap);
         if (command == OneShotCommand::decrypt) {
-            return {refuse(errors,
-                           "decrypt takes no --wrap: it reads numbers however they are "
-                           "wrapped"),
-                    std::nullopt};
+            refusal = "decrypt takes no --wrap: it reads numbers however they are wrapped";
+            return std::nullopt;
         }
-        const std::optional<std::size_t> columns = wrap_columns(*wrap);
         if (!columns) {
-            return {refuse(errors, "invalid wrap '" + std::string(*wrap) +
-                                       "': a number of columns from 0 up"),
-                    std::nullopt};
+            refusal =
+                "invalid wrap '" + std::string(*sorted.wrap) + "': a number of columns from 0 up";
+            return std::nullopt;
         }
         job.wrap = *columns;
     }
-    if (operands.empty()) {
-        return {refuse(errors, "'" + word + "' needs a key, such as +3"), std::nullopt};
+    if (sorted.operands.empty()) {
+        refusal = std::string("'") + (command == OneShotCommand::encrypt ? "encrypt" : "decrypt") +
+                  "' needs a key, such as +3";
+        return std::nullopt;
     }
-    if (operands.size() > 2) {
-        return {refuse(errors, "extra operand '" + std::string(operands[2]) + "'"), std::nullopt};
+    if (sorted.operands.size() > 2) {
+        refusal = "extra operand '" + std::string(sorted.operands[2]) + "'";
+        return std::nullopt;
     }
-    const KeyReading key = read_key_argument(operands[0], sources);
+    const KeyReading key = read_key_argument(sorted.operands[0], sources);
     if (!key.key) {
-        return {refuse(errors, key.refusal), std::nullopt};
+        refusal = key.refusal;
+        return std::nullopt;
     }
     job.key = *key.key;
-    if (operands.size() == 2) {
-        job.input = operands[1];
+    if (sorted.operands.size() == 2) {
+        job.input = sorted.operands[1];
+    }
+    return job;
+}
+
+// "encrypt KEY [FILE]" or "decrypt KEY [FILE]", the command word already known: the help, or
+// the command.
+Request read_one_shot(OneShotCommand command, std::span<const char* const> arguments,
+                      ByteSink& output, ByteSink& errors, const KeySources& sources) {
+    const OneShotArguments sorted = sort_arguments(arguments);
+    if (!sorted.refusal.empty()) {
+        return {refuse(errors, sorted.refusal), std::nullopt};
+    }
+    if (sorted.help) {
+        return {answer(output, errors, usage), std::nullopt};
+    }
+    std::string refusal;
+    std::optional<OneShot> job = one_shot_of(command, sorted, sources, refusal);
+    if (!job) {
+        return {refuse(errors, refusal), std::nullopt};
     }
     return {std::nullopt, job};
 }
