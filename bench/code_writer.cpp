@@ -1,6 +1,8 @@
 // Micro-benchmark of the code writer alone: bytes of text written as their code texts per
 // second, for each step the build has, on text of letters, ordinary words, every byte value, and
 // under keys whose codes need 8 and 9 digits.
+#include "cipher/code_writer.hpp"
+
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -8,8 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "cipher/code_writer.hpp"
 
 namespace {
 
@@ -20,8 +20,8 @@ std::string make_text(std::string_view kind) {
     std::string text;
     text.reserve(size);
     if (kind == "words") {
-        const std::string_view words[] = {"the", "cipher", "binary", "of", "a", "row",
-                                          "number", "text", "key", "and", "shift", "qvx"};
+        const std::string_view words[] = {"the",    "cipher", "binary", "of",  "a",     "row",
+                                          "number", "text",   "key",    "and", "shift", "qvx"};
         const std::string_view endings[] = {"", "", "", ",", ".", "s"};
         std::uniform_int_distribution<std::size_t> word(0, std::size(words) - 1);
         std::uniform_int_distribution<std::size_t> ending(0, std::size(endings) - 1);

@@ -78,17 +78,6 @@ TEST(KeyArgumentTest, RefusesEveryOtherForm) {
 // The places a key may be named by, as a script's system would have them.
 class Places {
 public:
-    Places() {
-        variables_ = {{"QVX_KEY", "+3"}, {"EMPTY", ""}, {"SPACED", "- -7"}, {"BAD", "+3x"}};
-        files_ = {{"key.txt", "+ 200\nnot the key\n"},
-                  {"crlf.txt", "-5\r\n"},
-                  {"bare.txt", "+9"},
-                  {"empty.txt", ""},
-                  {"blank.txt", "\n+3\n"},
-                  {"wrong.txt", "3\n"},
-                  {"long.txt", "+" + std::string(5000, '0') + "1\n"}};
-    }
-
     KeySources sources() {
         return {.variable = [this](const std::string& name) -> std::optional<std::string> {
                     const auto found = variables_.find(name);
@@ -131,8 +120,16 @@ private:
         ByteSource& source_;
     };
 
-    std::map<std::string, std::string> variables_;
-    std::map<std::string, std::string> files_;
+    std::map<std::string, std::string> variables_ = {
+        {"QVX_KEY", "+3"}, {"EMPTY", ""}, {"SPACED", "- -7"}, {"BAD", "+3x"}};
+    std::map<std::string, std::string> files_ = {
+        {"key.txt", "+ 200\nnot the key\n"},
+        {"crlf.txt", "-5\r\n"},
+        {"bare.txt", "+9"},
+        {"empty.txt", ""},
+        {"blank.txt", "\n+3\n"},
+        {"wrong.txt", "3\n"},
+        {"long.txt", "+" + std::string(5000, '0') + "1\n"}};
 };
 
 TEST(KeyArgumentTest, ReadsAKeyFromTheEnvironmentAFileOrADescriptor) {

@@ -191,11 +191,11 @@ protected:
             if (how.job_control) {
                 run_as_job();
             }
-            std::vector<char*> arguments = {const_cast<char*>(QVX_PROGRAM)};
-            for (const std::string& argument : how.arguments) {
-                arguments.push_back(const_cast<char*>(argument.c_str()));
-            }
-            arguments.push_back(nullptr);
+            std::vector<char*> arguments(how.arguments.size() + 2, nullptr);
+            arguments[0] = const_cast<char*>(QVX_PROGRAM);
+            std::transform(
+                how.arguments.begin(), how.arguments.end(), arguments.begin() + 1,
+                [](const std::string& argument) { return const_cast<char*>(argument.c_str()); });
             execv(QVX_PROGRAM, arguments.data());
             _exit(127);
         }

@@ -77,10 +77,10 @@ __attribute__((target(QVX_AVX2_TARGET))) CodeStep write_small_codes_avx2(const S
         // Bit 6 of each code, moved to bit 7: set where it has 7 digits.
         const auto long_codes =
             static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_slli_epi16(code, 1)));
-        const std::uint32_t short_codes = ~long_codes;
+
         const __m256i halves[2] = {_mm256_permute4x64_epi64(code, 0x44),
                                    _mm256_permute4x64_epi64(code, 0xEE)};
-        if (short_codes == 0) {
+        if (long_codes == 0xFFFFFFFFU) {
             // Every code has 7 digits, as letters have: every field is kept whole.
             for (unsigned group = 0; group < 8; ++group) {
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(next),
@@ -92,7 +92,7 @@ __attribute__((target(QVX_AVX2_TARGET))) CodeStep write_small_codes_avx2(const S
         }
         for (unsigned group = 0; group < 8; ++group) {
             const __m256i shown = shown_fields(halves[group >> 2U], spreads[group & 3U]);
-            const unsigned dropped = (short_codes >> (4 * group)) & 0xFU;
+            const unsigned dropped = (~long_codes >> (4 * group)) & 0xFU;
             const CodeFieldShuffle& shuffle = field_shuffles[dropped];
             const __m256i kept = _mm256_shuffle_epi8(
                 shown, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shuffle.places.data())));

@@ -99,7 +99,8 @@ bool runs_here(Kernel kernel, Step step) noexcept {
     case Step::word:
         return kernel == Kernel::row_reader && std::endian::native == std::endian::little;
     case Step::vector:
-        return kernel == Kernel::row_reader ? has_vector_step : has_vector_code_step;
+        return (kernel == Kernel::row_reader && has_vector_step) ||
+               (kernel == Kernel::code_writer && has_vector_code_step);
     case Step::avx2:
         return has_x86_steps && has.avx2;
     case Step::avx512:
