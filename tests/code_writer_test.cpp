@@ -90,10 +90,11 @@ TEST(CodeWriterTest, EveryStepWritesEveryCodeAsTheCodecDoes) {
                              {'-', 2147483647}};
     for (const ShiftKey& key : keys) {
         // Texts of every byte value, of the bytes whose codes have at most 7 digits, which the
-        // AVX-512 step takes whole, and of those whose codes have 6 or 7 (32 to 127), which every
-        // wide step takes whole.
+        // AVX-512 step takes whole, of those whose codes have 6 or 7 (32 to 127), which every
+        // wide step takes whole, and of those whose codes all have 7, as letters' have.
         std::vector<char> short_bytes;
         std::vector<char> letter_like_bytes;
+        std::vector<char> seven_digit_bytes;
         for (int byte = 0; byte < 256; ++byte) {
             const std::int64_t code = code_of(static_cast<unsigned char>(byte), key);
             if (code < 128) {
@@ -102,8 +103,12 @@ TEST(CodeWriterTest, EveryStepWritesEveryCodeAsTheCodecDoes) {
             if (code >= 32 && code < 128) {
                 letter_like_bytes.push_back(static_cast<char>(byte));
             }
+            if (code >= 64 && code < 128) {
+                seven_digit_bytes.push_back(static_cast<char>(byte));
+            }
         }
-        const std::vector<char>* const texts[] = {&letter_like_bytes, &short_bytes, nullptr};
+        const std::vector<char>* const texts[] = {&seven_digit_bytes, &letter_like_bytes,
+                                                  &short_bytes, nullptr};
         for (const std::vector<char>* bytes : texts) {
             if (bytes != nullptr && bytes->empty()) {
                 continue;
