@@ -27,6 +27,7 @@ write_small_codes_avx512(const SmallCodes& codes, const char* text, std::size_t 
         0x0707070707070707LL, 0x0606060606060606LL, 0x0505050505050505LL, 0x0404040404040404LL,
         0x0303030303030303LL, 0x0202020202020202LL, 0x0101010101010101LL, 0);
     const __m512i eight = _mm512_set1_epi8(8);
+    const __m512i sixty_four = _mm512_set1_epi8(64);
     CodeStep step;
     char* next = room;
     while (size - step.taken >= 64) {
@@ -38,11 +39,19 @@ write_small_codes_avx512(const SmallCodes& codes, const char* text, std::size_t 
         if (_mm512_movepi8_mask(code) != 0) {
             break;
         }
+        // Where every code has 7 digits, as letters' have, every field is kept whole.
+        const bool all_seven = _mm512_cmpge_epu8_mask(code, sixty_four) == ~__mmask64{0};
         __m512i spread = field_of_byte;
         for (int group = 0; group < 8; ++group) {
             const __m512i fields = _mm512_maskz_permutexvar_epi8(~__mmask64{0}, spread, code);
             const std::uint64_t digits = _mm512_test_epi8_mask(fields, digit_bits);
             const __m512i shown = _mm512_mask_blend_epi8(digits, zeros_and_space, ones);
+            spread = _mm512_add_epi8(spread, eight);
+            if (all_seven) {
+                _mm512_storeu_si512(next, shown);
+                next += 64;
+                continue;
+            }
             // Every digit from a field's first '1' on, its last digit and its space.
             std::uint64_t keep = digits;
             keep |= (keep << 1U) & 0xFEFEFEFEFEFEFEFEULL;
@@ -51,7 +60,6 @@ write_small_codes_avx512(const SmallCodes& codes, const char* text, std::size_t 
             keep |= 0xC0C0C0C0C0C0C0C0ULL;
             _mm512_storeu_si512(next, _mm512_maskz_compress_epi8(keep, shown));
             next += std::popcount(keep);
-            spread = _mm512_add_epi8(spread, eight);
         }
         step.taken += 64;
     }
