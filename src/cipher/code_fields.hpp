@@ -1,5 +1,5 @@
-// What the 16-byte code steps share: the shift that a key's small codes come from, and the
-// shuffles that drop the first digit of 6-digit codes from their fields.
+// What the AVX2 and NEON code steps share: the shift that a key's small codes come from, and the
+// shuffles that drop the first digit of 6-digit codes from their 16-byte lanes.
 #pragma once
 
 #include <array>

@@ -51,8 +51,8 @@ __attribute__((target(QVX_AVX2_TARGET))) CodeStep write_small_codes_avx2(const S
                                                                          char* room) {
     CodeStep step;
     const std::optional<int> shift = shift_of_codes(codes);
-    if (!shift || *shift < -32 - 127 || *shift > 127 + 128) {
-        return step;  // no code of any byte has 6 or 7 digits
+    if (!shift) {
+        return step;  // no code of any byte is below 128
     }
     const __m256i shift_past_32 = _mm256_set1_epi16(static_cast<short>(*shift - 32));
     const __m256i highest = _mm256_set1_epi8(95);  // 127 - 32

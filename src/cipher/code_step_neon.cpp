@@ -42,8 +42,8 @@ CodeStep write_small_codes_neon(const SmallCodes& codes, const char* text, std::
                                 char* room) {
     CodeStep step;
     const std::optional<int> shift = shift_of_codes(codes);
-    if (!shift || *shift < -32 - 127 || *shift > 127 + 128) {
-        return step;  // no code of any byte has 6 or 7 digits
+    if (!shift) {
+        return step;  // no code of any byte is below 128
     }
     const int16x8_t shift_past_32 = vdupq_n_s16(static_cast<std::int16_t>(*shift - 32));
     std::array<uint8x16_t, 8> spreads{};
