@@ -57,8 +57,9 @@ private:
     explicit PieceReader(std::unique_ptr<Shared> shared);
 
     std::unique_ptr<Shared> shared_;
-    std::uint64_t next_piece_ = 0;
-    bool holding_ = false;  // the piece before next_piece_ is still lent out
+    // Used only where threads are: elsewhere no reader is ever started.
+    [[maybe_unused]] std::uint64_t next_piece_ = 0;
+    [[maybe_unused]] bool holding_ = false;  // the piece before next_piece_ is still lent out
 };
 
 }  // namespace qvx

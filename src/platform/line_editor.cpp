@@ -423,23 +423,6 @@ private:
     OpenLine open_line_;
 };
 
-// Errors, written after the output that PromptSink holds back as a prompt: on a screen that shows
-// both, an error comes after the text it follows.
-class HeldOutputFirst final : public ByteSink {
-public:
-    HeldOutputFirst(PromptSink& output, ByteSink& errors) : output_(output), errors_(errors) {}
-
-    Transfer write(const char* bytes, std::size_t size) override {
-        // Output that cannot be written has been told already, or will be.
-        static_cast<void>(output_.send());
-        return errors_.write(bytes, size);
-    }
-
-private:
-    PromptSink& output_;
-    ByteSink& errors_;
-};
-
 }  // namespace
 
 std::optional<int> run_at_terminal(ByteSink& output, ByteSink& errors, const Dialogue& dialogue,

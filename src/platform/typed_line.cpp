@@ -1,0 +1,360 @@
+// A line typed at a terminal that only shows what it is sent: its keys and its drawing.
+#include "platform/typed_line.hpp"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "platform/terminal_keys.hpp"
+
+namespace qvx {
+
+namespace {
+
+constexpr wchar_t control(char letter) { return static_cast<wchar_t>(letter & 0x1F); }
+
+void append_utf8(char32_t c, std::string& out) {
+    const auto byte = [&out](char32_t value) { out.push_back(static_cast<char>(value)); };
+    if (c < 0x80) {
+        byte(c);
+    } else if (c < 0x800) {
+        byte(0xC0 | (c >> 6U));
+        byte(0x80 | (c & 0x3FU));
+    } else if (c < 0x10000) {
+        byte(0xE0 | (c >> 12U));
+        byte(0x80 | ((c >> 6U) & 0x3FU));
+        byte(0x80 | (c & 0x3FU));
+    } else {
+        byte(0xF0 | (c >> 18U));
+        byte(0x80 | ((c >> 12U) & 0x3FU));
+        byte(0x80 | ((c >> 6U) & 0x3FU));
+        byte(0x80 | (c & 0x3FU));
+    }
+}
+
+// Whether `c` takes two columns: the East Asian wide and full-width ranges.
+bool is_wide(char32_t c) {
+    constexpr std::pair<char32_t, char32_t> wide[] = {
+        {0x1100, 0x115F},   {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},
+        {0x4E00, 0x9FFF},   {0xA000, 0xA4CF},   {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},
+        {0xFE30, 0xFE4F},   {0xFF00, 0xFF60},   {0xFFE0, 0xFFE6},   {0x20000, 0x2FFFD},
+        {0x30000, 0x3FFFD},
+    };
+    return std::any_of(std::begin(wide), std::end(wide),
+                       [c](const auto& range) { return c >= range.first && c <= range.second; });
+}
+
+// The cell after character `c` drawn from `cell`, on rows `columns` wide. A tab is spaces to the
+// next multiple of 8, or to the row's end; a wide character that does not fit on the row starts
+// the next one.
+std::size_t advance(std::size_t cell, wchar_t c, std::size_t columns) {
+    const std::size_t column = cell % columns;
+    if (c == L'\t') {
+        return cell + std::min(8 - column % 8, columns - column);
+    }
+    if (is_wide(static_cast<char32_t>(c)) && columns > 1) {
+        return (column + 1 == columns ? cell + 1 : cell) + 2;
+    }
+    return cell + 1;
+}
+
+// A character of a word, for the word keys: letters, digits, "*?_-.[]~=", and every character
+// beyond ASCII.
+bool is_word(wchar_t c) {
+    return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') ||
+           std::wstring_view(L"*?_-.[]~=").find(c) != std::wstring_view::npos || c >= 0x80;
+}
+
+}  // namespace
+
+void TypedLine::start(std::string_view prompt, std::size_t column, std::size_t columns,
+                      std::string& drawn) {
+    text_.clear();
+    cursor_ = 0;
+    recalled_ = entered_.size();
+    typed_.clear();
+    columns_ = std::max<std::size_t>(columns, 1);
+    origin_ = column % columns_;
+    prompt_ = prompt;
+    shown_ = origin_;
+    drawn += prompt_;
+    for (const char byte : prompt_) {
+        if ((static_cast<unsigned char>(byte) & 0xC0U) != 0x80U) {
+            ++shown_;
+        }
+    }
+    text_origin_ = shown_;
+    if (shown_ != origin_ && shown_ % columns_ == 0) {
+        drawn += "\r\n";
+    }
+}
+
+std::string TypedLine::text() const {
+    std::string line;
+    line.reserve(text_.size());
+    for (const wchar_t c : text_) {
+        append_utf8(static_cast<char32_t>(c), line);
+    }
+    return line;
+}
+
+TypedLine::Outcome TypedLine::take(std::wstring_view key, std::string& drawn) {
+    if (key.size() > 1) {
+        take_sequence(key, drawn);
+        return Outcome::editing;
+    }
+    if (key.empty()) {
+        return Outcome::editing;
+    }
+    const wchar_t c = key.front();
+    if (c == L'\t' || (c >= L' ' && c != 0x7F && (c < 0x80 || c > 0x9F))) {
+        insert(key, drawn);
+        return Outcome::editing;
+    }
+    return take_control(c, drawn);
+}
+
+TypedLine::Outcome TypedLine::take_control(wchar_t key, std::string& drawn) {
+    switch (key) {
+    case L'\r':
+    case L'\n':
+        move_screen_cursor(cell_of(text_.size()), drawn);
+        drawn += "\r\n";
+        remember();
+        return Outcome::entered;
+    case control('C'):
+        move_screen_cursor(cell_of(text_.size()), drawn);
+        drawn += "^C\r\n";
+        text_.clear();
+        return Outcome::interrupted;
+    case control('D'):
+        if (text_.empty()) {
+            return Outcome::ended;
+        }
+        if (cursor_ < text_.size()) {
+            erase(cursor_, cursor_ + 1, false, drawn);
+        }
+        break;
+    case control('A'):
+        move_to(0, drawn);
+        break;
+    case control('E'):
+        move_to(text_.size(), drawn);
+        break;
+    case control('B'):
+        move_to(cursor_ == 0 ? 0 : cursor_ - 1, drawn);
+        break;
+    case control('F'):
+        move_to(std::min(cursor_ + 1, text_.size()), drawn);
+        break;
+    case control('H'):
+    case 0x7F:
+        if (cursor_ > 0) {
+            erase(cursor_ - 1, cursor_, false, drawn);
+        }
+        break;
+    case control('K'):
+        erase(cursor_, text_.size(), true, drawn);
+        break;
+    case control('U'):
+        erase(0, cursor_, true, drawn);
+        break;
+    case control('W'):
+        erase(index_of_previous_word(), cursor_, true, drawn);
+        break;
+    case control('Y'):
+        insert(std::wstring(killed_), drawn);
+        break;
+    case control('T'):
+        if (text_.size() >= 2 && cursor_ > 0) {
+            const std::size_t at = cursor_ < text_.size() ? cursor_ + 1 : cursor_;
+            std::swap(text_[at - 2], text_[at - 1]);
+            cursor_ = at;
+            redraw_from(at - 2, drawn);
+        }
+        break;
+    case control('L'): {
+        // The line, drawn again at the top of a cleared screen.
+        std::wstring text = std::move(text_);
+        std::wstring typed = std::move(typed_);
+        const std::size_t cursor = cursor_;
+        const std::size_t recalled = recalled_;
+        drawn += "\x1b[H\x1b[2J";
+        start(std::string(prompt_), 0, columns_, drawn);
+        text_ = std::move(text);
+        typed_ = std::move(typed);
+        cursor_ = cursor;
+        recalled_ = recalled;
+        redraw_from(0, drawn);
+        break;
+    }
+    default:
+        break;
+    }
+    return Outcome::editing;
+}
+
+bool TypedLine::take_sequence(std::wstring_view key, std::string& drawn) {
+    if (key == editor_keys::left) {
+        move_to(cursor_ == 0 ? 0 : cursor_ - 1, drawn);
+    } else if (key == editor_keys::right) {
+        move_to(std::min(cursor_ + 1, text_.size()), drawn);
+    } else if (key == editor_keys::home) {
+        move_to(0, drawn);
+    } else if (key == editor_keys::end) {
+        move_to(text_.size(), drawn);
+    } else if (key == editor_keys::up || key == editor_keys::down) {
+        recall(key == editor_keys::up, drawn);
+    } else if (key == editor_keys::delete_next) {
+        if (cursor_ < text_.size()) {
+            erase(cursor_, cursor_ + 1, false, drawn);
+        }
+    } else if (key == editor_keys::word_left) {
+        move_to(index_of_previous_word(), drawn);
+    } else if (key == editor_keys::word_right) {
+        move_to(index_of_next_word_end(), drawn);
+    } else if (key == editor_keys::delete_word) {
+        erase(cursor_, index_of_next_word_end(), true, drawn);
+    } else if (key == editor_keys::delete_previous_word) {
+        erase(index_of_previous_word(), cursor_, true, drawn);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void TypedLine::insert(std::wstring_view characters, std::string& drawn) {
+    if (characters.empty()) {
+        return;
+    }
+    const std::size_t at = cursor_;
+    text_.insert(at, characters);
+    cursor_ += characters.size();
+    if (cursor_ == text_.size()) {
+        // Typing at the end, as a paste does, draws only what is new.
+        move_screen_cursor(cell_of(at), drawn);
+        draw(characters, drawn);
+        return;
+    }
+    redraw_from(at, drawn);
+}
+
+void TypedLine::erase(std::size_t from, std::size_t to, bool kill, std::string& drawn) {
+    if (from >= to) {
+        return;
+    }
+    if (kill) {
+        killed_ = text_.substr(from, to - from);
+    }
+    text_.erase(from, to - from);
+    cursor_ = from;
+    redraw_from(from, drawn);
+}
+
+void TypedLine::move_to(std::size_t index, std::string& drawn) {
+    cursor_ = index;
+    move_screen_cursor(cell_of(index), drawn);
+}
+
+void TypedLine::replace_all(std::wstring text, std::string& drawn) {
+    text_ = std::move(text);
+    cursor_ = text_.size();
+    redraw_from(0, drawn);
+}
+
+void TypedLine::recall(bool older, std::string& drawn) {
+    const std::size_t newest = entered_.size();
+    if (older ? recalled_ == 0 : recalled_ == newest) {
+        return;
+    }
+    if (recalled_ == newest) {
+        typed_ = text_;
+    }
+    recalled_ = older ? recalled_ - 1 : recalled_ + 1;
+    replace_all(recalled_ == newest ? typed_ : entered_[recalled_], drawn);
+}
+
+void TypedLine::remember() {
+    if (!text_.empty() && (entered_.empty() || entered_.back() != text_)) {
+        if (entered_.size() == history_size) {
+            entered_.erase(entered_.begin());
+        }
+        entered_.push_back(text_);
+    }
+    recalled_ = entered_.size();
+    typed_.clear();
+}
+
+std::size_t TypedLine::cell_of(std::size_t index) const {
+    std::size_t cell = text_origin_;
+    for (std::size_t i = 0; i < index; ++i) {
+        cell = advance(cell, text_[i], columns_);
+    }
+    return cell;
+}
+
+void TypedLine::redraw_from(std::size_t index, std::string& drawn) {
+    move_screen_cursor(cell_of(index), drawn);
+    draw(std::wstring_view(text_).substr(index), drawn);
+    drawn += "\x1b[J";
+    move_screen_cursor(cell_of(cursor_), drawn);
+}
+
+void TypedLine::move_screen_cursor(std::size_t cell, std::string& drawn) {
+    if (cell == shown_) {
+        return;
+    }
+    const std::size_t from_row = shown_ / columns_;
+    const std::size_t to_row = cell / columns_;
+    if (to_row < from_row) {
+        drawn += "\x1b[" + std::to_string(from_row - to_row) + "A";
+    } else if (to_row > from_row) {
+        drawn += "\x1b[" + std::to_string(to_row - from_row) + "B";
+    }
+    drawn += '\r';
+    if (const std::size_t column = cell % columns_; column > 0) {
+        drawn += "\x1b[" + std::to_string(column) + "C";
+    }
+    shown_ = cell;
+}
+
+void TypedLine::draw(std::wstring_view characters, std::string& drawn) {
+    for (const wchar_t c : characters) {
+        const std::size_t next = advance(shown_, c, columns_);
+        if (c == L'\t') {
+            drawn.append(next - shown_, ' ');
+        } else {
+            append_utf8(static_cast<char32_t>(c), drawn);
+        }
+        shown_ = next;
+    }
+    // A terminal leaves its cursor on the last column after filling a row, until the next
+    // character: it is moved to the next row here, so that it stands where it is counted.
+    if (!characters.empty() && shown_ % columns_ == 0) {
+        drawn += "\r\n";
+    }
+}
+
+std::size_t TypedLine::index_of_previous_word() const {
+    std::size_t at = cursor_;
+    while (at > 0 && !is_word(text_[at - 1])) {
+        --at;
+    }
+    while (at > 0 && is_word(text_[at - 1])) {
+        --at;
+    }
+    return at;
+}
+
+std::size_t TypedLine::index_of_next_word_end() const {
+    std::size_t at = cursor_;
+    while (at < text_.size() && !is_word(text_[at])) {
+        ++at;
+    }
+    while (at < text_.size() && is_word(text_[at])) {
+        ++at;
+    }
+    return at;
+}
+
+}  // namespace qvx

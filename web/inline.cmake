@@ -1,0 +1,22 @@
+# Writes the page: the template with its styles and scripts put in place of the markers
+# @STYLES@ and @SCRIPTS@, and the version in place of @VERSION@. Lists are separated by '|'.
+cmake_minimum_required(VERSION 3.20)
+string(REPLACE "|" ";" style_files "${STYLES}")
+string(REPLACE "|" ";" script_files "${SCRIPTS}")
+set(styles "")
+foreach(file IN LISTS style_files)
+  file(READ "${file}" text)
+  string(APPEND styles "<style>\n${text}\n</style>\n")
+endforeach()
+set(scripts "")
+foreach(file IN LISTS script_files)
+  file(READ "${file}" text)
+  # Nothing in a script may end the element that holds it.
+  string(REPLACE "</script" "<\\/script" text "${text}")
+  string(APPEND scripts "<script>\n${text}\n</script>\n")
+endforeach()
+file(READ "${TEMPLATE}" page)
+string(REPLACE "@VERSION@" "${VERSION}" page "${page}")
+string(REPLACE "@STYLES@" "${styles}" page "${page}")
+string(REPLACE "@SCRIPTS@" "${scripts}" page "${page}")
+file(WRITE "${OUTPUT}" "${page}")
