@@ -84,6 +84,7 @@ void TypedLine::start(std::string_view prompt, std::size_t column, std::size_t c
         }
     }
     text_origin_ = shown_;
+    end_cell_ = shown_;
     if (shown_ != origin_ && shown_ % columns_ == 0) {
         drawn += "\r\n";
     }
@@ -118,12 +119,12 @@ TypedLine::Outcome TypedLine::take_control(wchar_t key, std::string& drawn) {
     switch (key) {
     case L'\r':
     case L'\n':
-        move_screen_cursor(cell_of(text_.size()), drawn);
+        move_screen_cursor(end_cell_, drawn);
         drawn += "\r\n";
         remember();
         return Outcome::entered;
     case control('C'):
-        move_screen_cursor(cell_of(text_.size()), drawn);
+        move_screen_cursor(end_cell_, drawn);
         drawn += "^C\r\n";
         text_.clear();
         return Outcome::interrupted;
@@ -231,9 +232,11 @@ void TypedLine::insert(std::wstring_view characters, std::string& drawn) {
     text_.insert(at, characters);
     cursor_ += characters.size();
     if (cursor_ == text_.size()) {
-        // Typing at the end, as a paste does, draws only what is new.
-        move_screen_cursor(cell_of(at), drawn);
+        // Typing at the end, as a paste does, draws only what is new, and costs the same
+        // however long the line.
+        move_screen_cursor(end_cell_, drawn);
         draw(characters, drawn);
+        end_cell_ = shown_;
         return;
     }
     redraw_from(at, drawn);
@@ -296,6 +299,7 @@ std::size_t TypedLine::cell_of(std::size_t index) const {
 void TypedLine::redraw_from(std::size_t index, std::string& drawn) {
     move_screen_cursor(cell_of(index), drawn);
     draw(std::wstring_view(text_).substr(index), drawn);
+    end_cell_ = shown_;
     drawn += "\x1b[J";
     move_screen_cursor(cell_of(cursor_), drawn);
 }

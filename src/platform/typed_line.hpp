@@ -85,7 +85,8 @@ private:
     std::size_t origin_ = 0;       // the column the prompt starts at
     std::size_t text_origin_ = 0;  // the cell the text starts at
     std::size_t columns_ = 80;
-    std::size_t shown_ = 0;  // the cell the screen's cursor stands at
+    std::size_t shown_ = 0;     // the cell the screen's cursor stands at
+    std::size_t end_cell_ = 0;  // cell_of(text_.size())
 };
 
 }  // namespace qvx
