@@ -3,7 +3,7 @@
 // Usage: node bench/web.mjs [--size MIB] [--runs N]   (needs build-web/qvx.html and build/qvx;
 // QVX_PAGE, QVX_PROGRAM and QVX_BROWSER name others)
 import { spawnSync } from 'node:child_process';
-import { openSync, closeSync, writeFileSync } from 'node:fs';
+import { closeSync, openSync, statSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
@@ -58,26 +58,58 @@ async function onPage(command, file) {
   if (job.status !== 0) {
     throw new Error(`the page's ${command}: status ${job.status}`);
   }
-  return job.seconds;
+  return job;
 }
 
-const times = { pageEncrypt: [], nativeEncrypt: [], pageDecrypt: [], nativeDecrypt: [] };
+// What the browser alone takes to hand a worker the file's bytes, in the pieces the page reads:
+// the floor of any program in a page.
+async function readOnly(file) {
+  await (await page.$('#file')).uploadFile(file);
+  return page.evaluate(async () => {
+    const source = `onmessage = ({ data: file }) => {
+      const reader = new FileReaderSync();
+      const started = performance.now();
+      let sum = 0;
+      for (let at = 0; at < file.size; at += 16 << 20) {
+        const bytes = new Uint8Array(reader.readAsArrayBuffer(file.slice(at, at + (16 << 20))));
+        for (let i = 0; i < bytes.length; i += 4096) sum += bytes[i];
+      }
+      postMessage([(performance.now() - started) / 1000, sum]);
+    };`;
+    const worker = new Worker(URL.createObjectURL(new Blob([source])));
+    const [seconds] = await new Promise((resolve) => {
+      worker.onmessage = ({ data }) => resolve(data);
+      worker.postMessage(document.getElementById('file').files[0]);
+    });
+    worker.terminate();
+    return seconds;
+  });
+}
+
+const times = {
+  pageEncrypt: [], readText: [], nativeEncrypt: [], pageDecrypt: [], readRow: [], nativeDecrypt: [],
+};
 for (let run = 0; run < runs; run += 1) {
   times.nativeEncrypt.push(native(['encrypt', '+3', textFile]));
-  times.pageEncrypt.push(await onPage('encrypt', textFile));
+  times.pageEncrypt.push((await onPage('encrypt', textFile)).seconds);
+  times.readText.push(await readOnly(textFile));
   times.nativeDecrypt.push(native(['decrypt', '+3', rowFile]));
-  times.pageDecrypt.push(await onPage('decrypt', rowFile));
+  times.pageDecrypt.push((await onPage('decrypt', rowFile)).seconds);
+  times.readRow.push(await readOnly(rowFile));
 }
 await browser.close();
 
 const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
 const ms = (seconds) => `${(seconds * 1000).toFixed(0)} ms`;
 console.log(`${os.cpus()[0].model}, ${os.cpus().length} processors; ` +
-  `${values.size} MiB of text, its row ${(length * 0 + spawnSync('stat', ['-c', '%s', rowFile]).stdout.toString().trim() / (1 << 20)).toFixed(0)} MiB; median of ${runs}`);
-for (const [what, pageTimes, nativeTimes] of [
-  ['encrypt', times.pageEncrypt, times.nativeEncrypt],
-  ['decrypt', times.pageDecrypt, times.nativeDecrypt]]) {
-  const ratio = median(pageTimes) / median(nativeTimes);
-  console.log(`${what}: page ${ms(median(pageTimes))}, native ${ms(median(nativeTimes))}, ` +
-    `page/native ${ratio.toFixed(2)}`);
+  `${values.size} MiB of text, its row ${(statSync(rowFile).size / (1 << 20)).toFixed(0)} MiB; ` +
+  `median of ${runs}; native output to /dev/null, the page's kept as its result`);
+for (const [what, pageTimes, readTimes, nativeTimes] of [
+  ['encrypt', times.pageEncrypt, times.readText, times.nativeEncrypt],
+  ['decrypt', times.pageDecrypt, times.readRow, times.nativeDecrypt]]) {
+  const page = median(pageTimes);
+  const nativeTime = median(nativeTimes);
+  console.log(`${what}: native ${ms(nativeTime)}; page ${ms(page)} ` +
+    `(${(page / nativeTime).toFixed(2)}x native); the browser's reading of the file alone ` +
+    `${ms(median(readTimes))} (${(median(readTimes) / nativeTime).toFixed(2)}x native)`);
 }

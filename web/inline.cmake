@@ -1,5 +1,6 @@
-# Writes the page: the template with its styles and scripts put in place of the markers
-# @STYLES@ and @SCRIPTS@, and the version in place of @VERSION@. Lists are separated by '|'.
+# Writes the page: the template with its styles, its scripts and its worker's script (kept as
+# text, which the page starts the worker from) put in place of the markers @STYLES@, @SCRIPTS@
+# and @WORKER@, and the version in place of @VERSION@. Lists are separated by '|'.
 cmake_minimum_required(VERSION 3.20)
 string(REPLACE "|" ";" style_files "${STYLES}")
 string(REPLACE "|" ";" script_files "${SCRIPTS}")
@@ -15,8 +16,18 @@ foreach(file IN LISTS script_files)
   string(REPLACE "</script" "<\\/script" text "${text}")
   string(APPEND scripts "<script>\n${text}\n</script>\n")
 endforeach()
+# The worker's files, as one script that is not run here.
+string(REPLACE "|" ";" worker_files "${WORKER}")
+set(worker "<script type=\"text/plain\" id=\"qvx-files-worker\">\n")
+foreach(file IN LISTS worker_files)
+  file(READ "${file}" text)
+  string(REPLACE "</script" "<\\/script" text "${text}")
+  string(APPEND worker "${text}\n")
+endforeach()
+string(APPEND worker "</script>\n")
 file(READ "${TEMPLATE}" page)
 string(REPLACE "@VERSION@" "${VERSION}" page "${page}")
 string(REPLACE "@STYLES@" "${styles}" page "${page}")
+string(REPLACE "@WORKER@" "${worker}" page "${page}")
 string(REPLACE "@SCRIPTS@" "${scripts}" page "${page}")
 file(WRITE "${OUTPUT}" "${page}")

@@ -1,11 +1,10 @@
-// The page's script: wires the program's WebAssembly (createQvx) to the terminal (xterm.js) and
-// to the files part. All encrypting, decrypting and line editing happens in the program; this
+// The page's script: wires the program's WebAssembly (createQvx) to the terminal (xterm.js), and
+// the files part to its worker (files_worker.js). All encrypting, decrypting and line editing happens in the program; this
 // only moves bytes between it and the page.
 (() => {
   'use strict';
 
-  const pieceSize = 4 << 20;     // bytes of a file read at once
-  const shownSize = 64 << 10;    // bytes of a result shown on the page
+  const shownSize = 64 << 10;  // bytes of a result shown on the page
   const encoder = new TextEncoder();
 
   // ---- The console ----
@@ -138,9 +137,25 @@
     }
   });
 
-  // One job at a time: the module for files waits for one file's pieces at a time.
-  const filesSide = {};
-  const filesModule = createQvx({ qvxPage: filesSide });
+  // The commands run in a worker, one job at a time; it reads the file's pieces as they are
+  // needed.
+  const workerSource = document.getElementById('qvx-files-worker').textContent;
+  const worker = new Worker(URL.createObjectURL(
+    new Blob([workerSource], { type: 'text/javascript' })));
+  let jobDone = null;
+  worker.onmessage = ({ data }) => {
+    if (data.progress !== undefined) {
+      progress.value = data.progress;
+    } else if (data.done && jobDone) {
+      jobDone(data.done);
+    }
+  };
+  worker.onerror = (event) => {
+    if (jobDone) {
+      jobDone({ status: null, seconds: 0, result: new Blob([]), shown: '',
+        errors: `qvx stopped: ${event.message}` });
+    }
+  };
 
   // The name of the download: NAME.row for encrypt, NAME without .row for decrypt.
   function resultName(name, decrypt) {
@@ -150,55 +165,10 @@
     return name.endsWith('.row') && name.length > 4 ? name.slice(0, -4) : `${name}.text`;
   }
 
-  function bytesOf(parts, most) {
-    const size = Math.min(most, parts.reduce((sum, part) => sum + part.length, 0));
-    const bytes = new Uint8Array(size);
-    let at = 0;
-    for (const part of parts) {
-      if (at === size) {
-        break;
-      }
-      const piece = part.subarray(0, size - at);
-      bytes.set(piece, at);
-      at += piece.length;
-    }
-    return bytes;
-  }
-
   async function run(decrypt) {
     const source = chosenFile || new Blob([textField.value]);
     const name = chosenFile ? chosenFile.name : 'text';
-    const wrap = Math.max(0, Math.floor(Number(wrapField.value) || 0));
-    const module = await filesModule;
-    const results = [];
-    const errors = [];
-    let offset = 0;
-    let piece = new Uint8Array(0);
-    let pieceAt = 0;
-    Object.assign(filesSide, {
-      async readPiece(capacity) {
-        if (pieceAt === piece.length) {
-          if (offset >= source.size) {
-            return new Uint8Array(0);
-          }
-          const end = Math.min(source.size, offset + pieceSize);
-          try {
-            piece = new Uint8Array(await source.slice(offset, end).arrayBuffer());
-          } catch (error) {
-            return null;
-          }
-          offset = end;
-          pieceAt = 0;
-          progress.value = source.size === 0 ? 1 : offset / source.size;
-        }
-        const count = Math.min(capacity, piece.length - pieceAt);
-        pieceAt += count;
-        return piece.subarray(pieceAt - count, pieceAt);
-      },
-      takeResult(bytes) { results.push(bytes); },
-      takeErrors(bytes) { errors.push(bytes); },
-    });
-
+    const wrap = Math.max(0, Math.min(2 ** 30, Math.floor(Number(wrapField.value) || 0)));
     buttons.forEach((button) => { button.disabled = true; });
     progress.value = 0;
     errorsView.textContent = '';
@@ -209,23 +179,18 @@
       URL.revokeObjectURL(downloadAddress);
       downloadAddress = null;
     }
-    const started = performance.now();
-    const status = await module.ccall('qvx_one_shot', 'number',
-      ['number', 'string', 'string', 'number'], [decrypt ? 1 : 0, keyField.value, name, wrap],
-      { async: true });
-    const seconds = (performance.now() - started) / 1000;
-
-    errorsView.textContent = new TextDecoder().decode(bytesOf(errors, Infinity));
-    const result = new Blob(results, { type: 'application/octet-stream' });
-    const shown = [];
-    filesSide.takeShown = (bytes) => shown.push(bytes);
-    module.ccall('qvx_show_safely', null, ['array', 'number'],
-      [bytesOf(results, shownSize), Math.min(result.size, shownSize)]);
-    resultView.textContent = new TextDecoder().decode(bytesOf(shown, Infinity));
+    const done = await new Promise((resolve) => {
+      jobDone = resolve;
+      worker.postMessage({ decrypt, key: keyField.value, name, wrap, source, shownSize });
+    });
+    jobDone = null;
+    const { status, seconds, result } = done;
+    errorsView.textContent = done.errors;
+    resultView.textContent = done.shown;
     resultState.textContent = `${status === 0 ? 'Done' : 'Stopped'}: ${source.size} bytes in, ` +
       `${result.size} bytes out, ${seconds.toFixed(2)} s` +
       (result.size > shownSize ? `; the first ${shownSize} bytes are shown.` : '.');
-    if (status !== 2) {
+    if (status !== 2 && status !== null) {
       downloadAddress = URL.createObjectURL(result);
       download.href = downloadAddress;
       download.download = resultName(name, decrypt);
