@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,9 @@ const std::wstring delete_next(editor_keys::delete_next);
 const std::wstring backspace = L"\x7f";
 
 Keys typed(std::wstring_view text) {
-    Keys keys;
-    for (const wchar_t c : text) {
-        keys.emplace_back(1, c);
-    }
+    Keys keys(text.size());
+    std::transform(text.begin(), text.end(), keys.begin(),
+                   [](wchar_t c) { return std::wstring(1, c); });
     return keys;
 }
 
@@ -50,10 +50,9 @@ Outcome type(TypedLine& line, Screen& screen, std::size_t columns, const Keys& k
              std::string_view prompt = "> ") {
     std::string drawn;
     line.start(prompt, screen.column(), columns, drawn);
-    Outcome outcome = Outcome::editing;
-    for (const std::wstring& key : keys) {
-        outcome = line.take(key, drawn);
-    }
+    const Outcome outcome =
+        std::accumulate(keys.begin(), keys.end(), Outcome::editing,
+                        [&](Outcome, const std::wstring& key) { return line.take(key, drawn); });
     screen.take(drawn);
     return outcome;
 }
@@ -65,32 +64,15 @@ struct EditCase {
     std::size_t cursor;
 };
 
-class EditTest : public ::testing::TestWithParam<EditCase> {};
+TEST(TypedLineTest, EditingKeysLeaveTheLineAndTheCursor) {
+    const EditCase cases[] = {
 
-TEST_P(EditTest, LeavesTheLineAndTheCursor) {
-    const EditCase& edit = GetParam();
-    TypedLine line;
-    Screen screen(80);
-    EXPECT_EQ(type(line, screen, 80, edit.keys), Outcome::editing);
-    EXPECT_EQ(line.text(), edit.line);
-    EXPECT_EQ(line.cursor(), edit.cursor);
-    // What is drawn is the prompt and the line, with the cursor where the line has it.
-    std::string shown = "> " + edit.line;
-    shown.erase(shown.find_last_not_of(' ') + 1);  // as the screen's rows are read
-    EXPECT_EQ(screen.rows(), std::vector<std::string>{shown});
-    EXPECT_EQ(screen.column(), 2 + edit.cursor);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Keys, EditTest,
-    ::testing::Values(
         EditCase{"Typed", typed(L"abc"), "abc", 3},
         EditCase{"LeftInserts", typed(L"abc") + Keys{left, left} + typed(L"X"), "aXbc", 2},
         EditCase{"HomeInserts", typed(L"abc") + Keys{home} + typed(L"X"), "Xabc", 1},
         EditCase{"CtrlAInserts", typed(L"abc") + Keys{control('A')} + typed(L"X"), "Xabc", 1},
         EditCase{"EndInserts", typed(L"abc") + Keys{home, end} + typed(L"X"), "abcX", 4},
-        EditCase{"CtrlEAndCtrlB", typed(L"abc") + Keys{home, control('E'), control('B')},
-                 "abc", 2},
+        EditCase{"CtrlEAndCtrlB", typed(L"abc") + Keys{home, control('E'), control('B')}, "abc", 2},
         EditCase{"CtrlF", typed(L"abc") + Keys{home, control('F')}, "abc", 1},
         EditCase{"MovesStopAtTheEnds", typed(L"ab") + Keys{right, home, left, left}, "ab", 0},
         EditCase{"Backspace", typed(L"abc") + Keys{backspace}, "ab", 2},
@@ -100,27 +82,26 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"DeleteAtTheEnd", typed(L"abc") + Keys{delete_next}, "abc", 3},
         EditCase{"CtrlDDeletes", typed(L"abc") + Keys{left, control('D')}, "ab", 2},
         EditCase{"CtrlDAtTheEndOfText", typed(L"abc") + Keys{control('D')}, "abc", 3},
-        EditCase{"CtrlK", typed(L"one two") + Keys{left, left, left, control('K')}, "one ",
-                 4},
+        EditCase{"CtrlK", typed(L"one two") + Keys{left, left, left, control('K')}, "one ", 4},
         EditCase{"CtrlKThenCtrlY",
                  typed(L"one two") + Keys{left, left, left, control('K'), home, control('Y')},
                  "twoone ", 3},
         EditCase{"CtrlU", typed(L"one two") + Keys{left, left, left, control('U')}, "two", 0},
         EditCase{"CtrlW", typed(L"one two three") + Keys{control('W')}, "one two ", 8},
-        EditCase{"CtrlWInsideAWord", typed(L"aaa bbb") + Keys{left, left, control('W')},
-                 "aaa bb", 4},
+        EditCase{"CtrlWInsideAWord", typed(L"aaa bbb") + Keys{left, left, control('W')}, "aaa bb",
+                 4},
         EditCase{"CtrlWOverBlanks", typed(L"one  ") + Keys{control('W')}, "", 0},
         EditCase{"CtrlWKeepsPunctuationApart", typed(L"a,b") + Keys{control('W')}, "a,", 2},
         EditCase{"AltBackspace",
-                 typed(L"one two") + Keys{std::wstring(editor_keys::delete_previous_word)},
-                 "one ", 4},
-        EditCase{"AltB", typed(L"one two") + Keys{std::wstring(editor_keys::word_left)} +
-                             typed(L"X"),
+                 typed(L"one two") + Keys{std::wstring(editor_keys::delete_previous_word)}, "one ",
+                 4},
+        EditCase{"AltB",
+                 typed(L"one two") + Keys{std::wstring(editor_keys::word_left)} + typed(L"X"),
                  "one Xtwo", 5},
-        EditCase{"AltF",
-                 typed(L"one two") + Keys{home, std::wstring(editor_keys::word_right)} +
-                     typed(L"X"),
-                 "oneX two", 4},
+        EditCase{
+            "AltF",
+            typed(L"one two") + Keys{home, std::wstring(editor_keys::word_right)} + typed(L"X"),
+            "oneX two", 4},
         EditCase{"AltD", typed(L"one two") + Keys{home, std::wstring(editor_keys::delete_word)},
                  " two", 0},
         EditCase{"CtrlTAtTheEnd", typed(L"ab") + Keys{control('T')}, "ba", 2},
@@ -135,8 +116,22 @@ INSTANTIATE_TEST_SUITE_P(
                        L"b\x9b"
                        L"c"),
                  "abc", 3},
-        EditCase{"UnknownSequencesTypeNothing", typed(L"ab") + Keys{L"\x1b[5~"}, "ab", 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+        EditCase{"UnknownSequencesTypeNothing", typed(L"ab") + Keys{L"\x1b[5~"}, "ab", 2},
+    };
+    for (const EditCase& edit : cases) {
+        SCOPED_TRACE(edit.name);
+        TypedLine line;
+        Screen screen(80);
+        EXPECT_EQ(type(line, screen, 80, edit.keys), Outcome::editing);
+        EXPECT_EQ(line.text(), edit.line);
+        EXPECT_EQ(line.cursor(), edit.cursor);
+        // What is drawn is the prompt and the line, with the cursor where the line has it.
+        std::string shown = "> " + edit.line;
+        shown.erase(shown.find_last_not_of(' ') + 1);  // as the screen's rows are read
+        EXPECT_EQ(screen.rows(), std::vector<std::string>{shown});
+        EXPECT_EQ(screen.column(), 2 + edit.cursor);
+    }
+}
 
 TEST(TypedLineTest, EndsWithEnterCtrlDOrCtrlC) {
     struct Case {
@@ -178,8 +173,7 @@ TEST(TypedLineTest, DrawsALongLineOnRowsAndEditsIt) {
         {"wrapped", typed(L"abcdefghijklmnopqrst"), {"> abcdefgh", "ijklmnopqr", "st"}, 2, 2},
         // A row filled to its last column leaves the cursor on the next.
         {"filled", typed(L"abcdefghijklmnopqr"), {"> abcdefgh", "ijklmnopqr"}, 2, 0},
-        {"filled and entered", typed(L"abcdefghijklmnopqr\r"), {"> abcdefgh", "ijklmnopqr"}, 3,
-         0},
+        {"filled and entered", typed(L"abcdefghijklmnopqr\r"), {"> abcdefgh", "ijklmnopqr"}, 3, 0},
         {"deleted at the start",
          typed(L"abcdefghijklmnopqrst") + Keys{home, delete_next},
          {"> bcdefghi", "jklmnopqrs", "t"},
@@ -195,8 +189,11 @@ TEST(TypedLineTest, DrawsALongLineOnRowsAndEditsIt) {
          {"> abcdefgh", "ijklmnopXY", "qrst"},
          2,
          0},
-        {"moved to the start and back", typed(L"abcdefghijklmnopqrst") + Keys{home, end},
-         {"> abcdefgh", "ijklmnopqr", "st"}, 2, 2},
+        {"moved to the start and back",
+         typed(L"abcdefghijklmnopqrst") + Keys{home, end},
+         {"> abcdefgh", "ijklmnopqr", "st"},
+         2,
+         2},
         {"a tab to the next stop", typed(L"ab\tc"), {"> ab    c"}, 0, 9},
     };
     for (const Case& test : cases) {
@@ -221,9 +218,8 @@ TEST(TypedLineTest, UpAndDownGoThroughTheLinesEntered) {
         std::string line;
     };
     const Step steps[] = {
-        {up, "a longer third line"}, {up, "two"}, {up, "one"}, {up, "one"},
-        {down, "two"},               {down, "a longer third line"}, {down, "typed"},
-        {down, "typed"},
+        {up, "a longer third line"},   {up, "two"},     {up, "one"},     {up, "one"}, {down, "two"},
+        {down, "a longer third line"}, {down, "typed"}, {down, "typed"},
     };
     std::string drawn;
     line.start("> ", 0, 20, drawn);
@@ -260,15 +256,13 @@ TEST(TypedLineTest, KeepsAtMostAHundredLines) {
 }
 
 // The dialogue itself, typed a chunk at a time through the editor.
-std::string screen_of(const std::vector<std::string>& chunks, bool& interrupted,
-                      int& status) {
+std::string screen_of(const std::vector<std::string>& chunks, bool& interrupted, int& status) {
     testing::StringSink terminal;
     ColumnWatch screen(terminal);
     PromptSink output(screen);
     std::size_t next = 0;
-    TypedInput input(
-        [&] { return next < chunks.size() ? chunks[next++] : std::string(); }, [] { return 80; },
-        output, screen);
+    TypedInput input([&] { return next < chunks.size() ? chunks[next++] : std::string(); },
+                     [] { return 80; }, output, screen);
     HeldOutputFirst errors(output, screen);
     status = run_command_loop(input, output, errors);
     static_cast<void>(output.send());
@@ -280,9 +274,9 @@ TEST(TypedInputTest, RunsTheDialogueOnTheKeysTyped) {
     bool interrupted = false;
     int status = -1;
     // "é" comes split between two chunks, and a paste of several lines in one.
-    const std::string shown = screen_of(
-        {"encrypt\r+0\r\xc3", "\xa9\x1b[D\x7fx\r", "decrypt\r120 \r+0\rexit\r"}, interrupted,
-        status);
+    const std::string shown =
+        screen_of({"encrypt\r+0\r\xc3", "\xa9\x1b[D\x7fx\r", "decrypt\r120 \r+0\rexit\r"},
+                  interrupted, status);
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(interrupted);
     Screen screen(80);

@@ -59,9 +59,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int qvx_dialogue() {
     Terminal terminal;
     qvx::ColumnWatch screen(terminal);
     qvx::PromptSink output(screen);
-    qvx::TypedInput input(wait_for_typing,
-                          [] { return static_cast<std::size_t>(std::max(page_columns(), 1)); },
-                          output, screen);
+    qvx::TypedInput input(
+        wait_for_typing, [] { return static_cast<std::size_t>(std::max(page_columns(), 1)); },
+        output, screen);
     terminal.silence_after_interrupt(input);
     qvx::HeldOutputFirst errors(output, screen);
     const qvx::DialogueOptions options{.display = qvx::TextDisplay::visible_utf8};

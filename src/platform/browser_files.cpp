@@ -18,7 +18,7 @@
 // NOLINTBEGIN: the worker's side of each call, in JavaScript.
 EM_JS(int, page_read_piece, (char* bytes, int capacity), {
     const piece = Module.qvxPage.readPiece(capacity);
-    if (piece === null) {
+    if (piece == = null) {
         return -1;
     }
     HEAPU8.set(piece, bytes);

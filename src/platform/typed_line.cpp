@@ -35,9 +35,9 @@ void append_utf8(char32_t c, std::string& out) {
 // Whether `c` takes two columns: the East Asian wide and full-width ranges.
 bool is_wide(char32_t c) {
     constexpr std::pair<char32_t, char32_t> wide[] = {
-        {0x1100, 0x115F},   {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},
-        {0x4E00, 0x9FFF},   {0xA000, 0xA4CF},   {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},
-        {0xFE30, 0xFE4F},   {0xFF00, 0xFF60},   {0xFFE0, 0xFFE6},   {0x20000, 0x2FFFD},
+        {0x1100, 0x115F},   {0x2E80, 0x303E}, {0x3041, 0x33FF}, {0x3400, 0x4DBF},
+        {0x4E00, 0x9FFF},   {0xA000, 0xA4CF}, {0xAC00, 0xD7A3}, {0xF900, 0xFAFF},
+        {0xFE30, 0xFE4F},   {0xFF00, 0xFF60}, {0xFFE0, 0xFFE6}, {0x20000, 0x2FFFD},
         {0x30000, 0x3FFFD},
     };
     return std::any_of(std::begin(wide), std::end(wide),
@@ -78,11 +78,10 @@ void TypedLine::start(std::string_view prompt, std::size_t column, std::size_t c
     prompt_ = prompt;
     shown_ = origin_;
     drawn += prompt_;
-    for (const char byte : prompt_) {
-        if ((static_cast<unsigned char>(byte) & 0xC0U) != 0x80U) {
-            ++shown_;
-        }
-    }
+    // A column a character: every byte but those that continue a UTF-8 character.
+    shown_ += static_cast<std::size_t>(std::count_if(prompt_.begin(), prompt_.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
+    }));
     text_origin_ = shown_;
     end_cell_ = shown_;
     if (shown_ != origin_ && shown_ % columns_ == 0) {
@@ -176,16 +175,16 @@ TypedLine::Outcome TypedLine::take_control(wchar_t key, std::string& drawn) {
         break;
     case control('L'): {
         // The line, drawn again at the top of a cleared screen.
-        std::wstring text = std::move(text_);
-        std::wstring typed = std::move(typed_);
-        const std::size_t cursor = cursor_;
-        const std::size_t recalled = recalled_;
+        std::wstring kept_text = std::move(text_);
+        std::wstring kept_typed = std::move(typed_);
+        const std::size_t kept_cursor = cursor_;
+        const std::size_t kept_recalled = recalled_;
         drawn += "\x1b[H\x1b[2J";
         start(std::string(prompt_), 0, columns_, drawn);
-        text_ = std::move(text);
-        typed_ = std::move(typed);
-        cursor_ = cursor;
-        recalled_ = recalled;
+        text_ = std::move(kept_text);
+        typed_ = std::move(kept_typed);
+        cursor_ = kept_cursor;
+        recalled_ = kept_recalled;
         redraw_from(0, drawn);
         break;
     }

@@ -10,11 +10,11 @@ std::string& Screen::current() {
     if (rows_.size() <= row_) {
         rows_.resize(row_ + 1);
     }
-    std::string& row = rows_[row_];
-    if (row.size() < columns_) {
-        row.resize(columns_, ' ');
+    std::string& current_row = rows_[row_];
+    if (current_row.size() < columns_) {
+        current_row.resize(columns_, ' ');
     }
-    return row;
+    return current_row;
 }
 
 void Screen::take(std::string_view bytes) {
@@ -90,9 +90,9 @@ void Screen::control_sequence(std::size_t count, char final) {
 
 std::vector<std::string> Screen::rows() const {
     std::vector<std::string> shown;
-    for (std::string row : rows_) {
-        row.erase(row.find_last_not_of(' ') + 1);
-        shown.push_back(row);
+    for (std::string shown_row : rows_) {
+        shown_row.erase(shown_row.find_last_not_of(' ') + 1);
+        shown.push_back(shown_row);
     }
     while (!shown.empty() && shown.back().empty()) {
         shown.pop_back();
