@@ -13,7 +13,8 @@
 #include "platform/prompt_sink.hpp"
 #include "platform/typed_input.hpp"
 
-// NOLINTBEGIN: the page's side of each call, in JavaScript.
+// NOLINTBEGIN: the page's side of each call, in JavaScript, which the formatter would break.
+// clang-format off
 EM_ASYNC_JS(int, page_wait_for_typing, (char* bytes, int capacity), {
     const typed = await Module.qvxPage.waitForTyping(capacity);
     HEAPU8.set(typed, bytes);
@@ -22,6 +23,7 @@ EM_ASYNC_JS(int, page_wait_for_typing, (char* bytes, int capacity), {
 EM_JS(void, page_show, (const char* bytes, int size),
       { Module.qvxPage.show(HEAPU8.slice(bytes, bytes + size)); });
 EM_JS(int, page_columns, (), { return Module.qvxPage.columns(); });
+// clang-format on
 // NOLINTEND
 
 namespace {

@@ -15,10 +15,11 @@
 #include "one_shot/one_shot.hpp"
 #include "platform/browser_sink.hpp"
 
-// NOLINTBEGIN: the worker's side of each call, in JavaScript.
+// NOLINTBEGIN: the worker's side of each call, in JavaScript, which the formatter would break.
+// clang-format off
 EM_JS(int, page_read_piece, (char* bytes, int capacity), {
     const piece = Module.qvxPage.readPiece(capacity);
-    if (piece == = null) {
+    if (piece === null) {
         return -1;
     }
     HEAPU8.set(piece, bytes);
@@ -31,6 +32,7 @@ EM_JS(void, page_take_errors, (const char* bytes, int size),
       { Module.qvxPage.takeErrors(HEAPU8.slice(bytes, bytes + size)); });
 EM_JS(void, page_take_shown, (const char* bytes, int size),
       { Module.qvxPage.takeShown(HEAPU8.slice(bytes, bytes + size)); });
+// clang-format on
 // NOLINTEND
 
 namespace {
