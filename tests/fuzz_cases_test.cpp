@@ -56,5 +56,7 @@ TEST(FuzzCasesTest, KeepTheKeyFilterSound) { replay_target("terminal_keys", term
 
 TEST(FuzzCasesTest, KeepTheSafeDisplaySound) { replay_target("visible_text", visible_text_fault); }
 
+TEST(FuzzCasesTest, KeepThePagesLineEditorSound) { replay_target("typed_line", typed_line_fault); }
+
 }  // namespace
 }  // namespace qvx::testing

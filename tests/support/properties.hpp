@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dialogue_properties.hpp"
+#include "editor_properties.hpp"
 #include "filter_properties.hpp"
 #include "one_shot_properties.hpp"
 #include "steps_properties.hpp"

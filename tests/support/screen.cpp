@@ -2,6 +2,7 @@
 #include "screen.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 
 namespace qvx::testing {
@@ -27,7 +28,7 @@ void Screen::take(std::string_view bytes) {
                 control_sequence(digits.empty() ? 0 : std::stoul(digits), c);
             }
         } else if (c == '\x1b') {
-            sequence_ = "\x1b";
+            sequence_.assign(1, c);
         } else if (c == '\r') {
             column_ = 0;
             pending_wrap_ = false;
@@ -80,7 +81,7 @@ void Screen::control_sequence(std::size_t count, char final) {
             rows_.clear();
             break;
         }
-        current().replace(column_, columns_ - column_, columns_ - column_, ' ');
+        std::fill(current().begin() + static_cast<std::ptrdiff_t>(column_), current().end(), ' ');
         rows_.resize(row_ + 1);
         break;
     default:
