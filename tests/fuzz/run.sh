@@ -24,7 +24,8 @@ seed=${QVX_FUZZ_SEED:-$RANDOM}
 echo "fuzzing with seed $seed (set QVX_FUZZ_SEED to repeat)"
 
 for target in "${targets[@]}"; do
-  mkdir -p "$scratch/$target"
+  # A target whose fuzzing has found nothing yet has no regressions kept.
+  mkdir -p "$scratch/$target" "tests/fuzz/regressions/$target"
   options=()
   if [ -f "tests/fuzz/$target.dict" ]; then
     options+=("-dict=tests/fuzz/$target.dict")

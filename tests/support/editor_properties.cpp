@@ -55,8 +55,10 @@ bool is_plain_ascii(const std::string& line) {
 }
 
 // What is wrong with the line and its drawing as they stand; `entered` once Enter was taken.
+// `drawable` stays true while the line has held only ASCII text without tabs, whose columns
+// Screen counts as the editor does.
 std::string line_fault(const TypedLine& line, const Screen& screen, std::size_t columns,
-                       bool entered) {
+                       bool entered, bool& drawable) {
     const std::string text = line.text();
     for (std::size_t at = 0; at < text.size(); ++at) {
         const auto byte = static_cast<unsigned char>(text[at]);
@@ -66,7 +68,8 @@ std::string line_fault(const TypedLine& line, const Screen& screen, std::size_t 
             return "the line holds a control character";
         }
     }
-    if (!is_plain_ascii(text)) {
+    drawable = drawable && is_plain_ascii(text);
+    if (!drawable) {
         return {};  // tabs and characters of several bytes take other widths than Screen's
     }
     if (line.cursor() > text.size()) {
@@ -97,6 +100,7 @@ std::string typed_line_fault(std::string_view case_bytes) {
     TerminalKeys terminal_keys;
     auto screen = std::make_unique<Screen>(columns);
     std::string drawn;
+    bool drawable = true;
     line.start(prompt, 0, columns, drawn);
     for (const char byte : case_bytes.substr(1)) {
         std::wstring typed;
@@ -121,14 +125,15 @@ std::string typed_line_fault(std::string_view case_bytes) {
             screen->take(drawn);
             drawn.clear();
             if (outcome == TypedLine::Outcome::editing || outcome == TypedLine::Outcome::entered) {
-                if (std::string fault =
-                        line_fault(line, *screen, columns, outcome == TypedLine::Outcome::entered);
+                if (std::string fault = line_fault(
+                        line, *screen, columns, outcome == TypedLine::Outcome::entered, drawable);
                     !fault.empty()) {
                     return fault;
                 }
             }
             if (outcome != TypedLine::Outcome::editing) {
                 screen = std::make_unique<Screen>(columns);
+                drawable = true;
                 line.start(prompt, 0, columns, drawn);
             }
         }

@@ -111,8 +111,11 @@ export async function typeIntoPage(page, steps) {
   }
 }
 
+// tmux on a server of the tests' own, in UTF-8 whatever the caller's locale.
+const tmuxEnvironment = { ...process.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8' };
 function tmux(...words) {
-  return execFileSync('tmux', ['-L', 'qvx-web-tests', ...words], { encoding: 'utf8' });
+  return execFileSync('tmux', ['-u', '-L', 'qvx-web-tests', ...words],
+    { encoding: 'utf8', env: tmuxEnvironment });
 }
 
 const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
@@ -120,7 +123,7 @@ const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, mil
 // The native program's screen in tmux, `columns` by `rows`, after the same steps, once the
 // program has ended.
 export async function nativeScreen(steps, columns, rows) {
-  spawnSync('tmux', ['-L', 'qvx-web-tests', 'kill-server']);
+  spawnSync('tmux', ['-L', 'qvx-web-tests', 'kill-server'], { env: tmuxEnvironment });
   tmux('new-session', '-d', '-x', String(columns), '-y', String(rows),
     `env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color '${program}'; sleep 600`);
   try {
@@ -158,7 +161,7 @@ export async function nativeScreen(steps, columns, rows) {
     }
     return trimRows(tmux('capture-pane', '-p', '-S', '-', '-E', '-').split('\n'));
   } finally {
-    spawnSync('tmux', ['-L', 'qvx-web-tests', 'kill-server']);
+    spawnSync('tmux', ['-L', 'qvx-web-tests', 'kill-server'], { env: tmuxEnvironment });
   }
 }
 
