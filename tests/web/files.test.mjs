@@ -160,3 +160,23 @@ test('a decrypted text is shown with its controls visible', async () => {
   assert.deepEqual(problems, []);
   await page.close();
 });
+
+test('a file dropped on the page is the one encrypted, and its name the download\'s', async () => {
+  const { page, problems, downloads } = await filesPage();
+  await page.evaluate(() => {
+    const dropped = new DataTransfer();
+    dropped.items.add(new File(['dropped text'], 'dropped.txt'));
+    document.getElementById('drop').dispatchEvent(
+      new DragEvent('drop', { dataTransfer: dropped, bubbles: true, cancelable: true }));
+  });
+  assert.match(await page.$eval('#file-name', (label) => label.textContent), /dropped\.txt/);
+  await page.$eval('#key', (field) => { field.value = '+128'; });
+  await page.evaluate(() => { window.qvx.lastJob = undefined; });
+  await page.click('#encrypt');
+  await page.waitForFunction(() => window.qvx.lastJob);
+  const row = await downloadResult(page, downloads);
+  assert.equal(row.name, 'dropped.txt.row');
+  assert.deepEqual(row.bytes, nativeOneShot(['encrypt', '+128'], { input: 'dropped text' }).output);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
