@@ -21,9 +21,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "platform/descriptor_stream.hpp"
+#include "platform/line_history.hpp"
 #include "platform/prompt_sink.hpp"
 #include "platform/terminal_keys.hpp"
 #include "platform/terminal_signals.hpp"
@@ -31,9 +31,6 @@
 namespace qvx {
 
 namespace {
-
-// Lines kept for Up and Down, in memory only: the texts may be secrets.
-constexpr std::size_t history_size = 100;
 
 // Takes the character type from the environment, as a terminal's user has set it; where that is
 // plain ASCII (LANG=C, POSIX or unset), reads UTF-8, so that no byte from 0x80 up is lost.
@@ -172,22 +169,19 @@ public:
     // Shows the line entered `step` lines after the one shown (-1 for the one before), the line
     // being typed after the last; false, and nothing changed, past either end.
     bool recall(int step) {
-        const std::size_t newest = entered_.size();
-        if (step < 0 ? recalled_ == 0 : recalled_ == newest) {
-            return false;
-        }
         EditLine* const editor = editor_.get();
         const LineInfo* shown = el_line(editor);
-        if (recalled_ == newest) {
-            typed_.assign(shown->buffer, shown->lastchar);
+        const std::string* recalled =
+            history_.recall(step < 0, std::string(shown->buffer, shown->lastchar));
+        if (recalled == nullptr) {
+            return false;
         }
-        recalled_ = step < 0 ? recalled_ - 1 : recalled_ + 1;
         // The whole line goes: the cursor to its end, and every character before it.
         const LineInfoW* line = el_wline(editor);
         el_cursor(editor, static_cast<int>(line->lastchar - line->cursor));
         line = el_wline(editor);
         el_wdeletestr(editor, static_cast<int>(line->lastchar - line->buffer));
-        el_insertstr(editor, (recalled_ == newest ? typed_ : entered_[recalled_]).c_str());
+        el_insertstr(editor, recalled->c_str());
         return true;
     }
 
@@ -297,14 +291,7 @@ private:
         if (!line.empty() && line.back() == '\n') {
             line.remove_suffix(1);
         }
-        if (!line.empty() && (entered_.empty() || entered_.back() != line)) {
-            if (entered_.size() == history_size) {
-                entered_.erase(entered_.begin());
-            }
-            entered_.emplace_back(line);
-        }
-        recalled_ = entered_.size();
-        typed_.clear();
+        history_.remember(std::string(line));
     }
 
     // Sends what the editor has drawn since the last time to the terminal. A terminal that
@@ -334,9 +321,7 @@ private:
     std::size_t drawn_size_ = 0;
     std::unique_ptr<std::FILE, FileCloser> drawn_file_;
     std::unique_ptr<std::FILE, FileCloser> quiet_;
-    std::vector<std::string> entered_;  // the lines entered, oldest first
-    std::size_t recalled_ = 0;          // the one shown; entered_.size() for the line typed
-    std::string typed_;                 // the line being typed, while an older one is shown
+    LineHistory<std::string> history_;
     std::unique_ptr<EditLine, EditorDeleter> editor_;
     bool ready_ = false;
     std::string prompt_;

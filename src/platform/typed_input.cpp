@@ -70,22 +70,11 @@ bool TypedInput::next_line() {
 }
 
 TypedLine::Outcome TypedInput::take_typed(std::string& drawn) {
-    std::wstring keys;
     wchar_t typed = 0;
     while (decode(typed)) {
-        keys.clear();
-        terminal_keys_.take(typed, keys);
-        if (keys.empty()) {
-            continue;
-        }
-        // A sequence comes whole; anything else is a character a key.
-        const std::size_t key_size = keys.front() == L'\x1b' ? keys.size() : 1;
-        for (std::size_t at = 0; at < keys.size(); at += key_size) {
-            const TypedLine::Outcome outcome =
-                editor_.take(std::wstring_view(keys).substr(at, key_size), drawn);
-            if (outcome != TypedLine::Outcome::editing) {
-                return outcome;
-            }
+        if (const TypedLine::Outcome outcome = editor_.type(typed, drawn);
+            outcome != TypedLine::Outcome::editing) {
+            return outcome;
         }
     }
     return TypedLine::Outcome::editing;

@@ -10,7 +10,6 @@
 
 #include "io/byte_stream.hpp"
 #include "platform/prompt_sink.hpp"
-#include "platform/terminal_keys.hpp"
 #include "platform/typed_line.hpp"
 
 namespace qvx {
@@ -67,7 +66,6 @@ private:
     PromptSink& output_;
     ColumnWatch& screen_;
     TypedLine editor_;
-    TerminalKeys terminal_keys_;
     std::string typed_;  // typed and not yet taken, from typed_next_
     std::size_t typed_next_ = 0;
     std::string line_;  // the line entered, with its line feed, from line_next_

@@ -5,8 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "platform/terminal_keys.hpp"
-
 namespace qvx {
 
 namespace {
@@ -71,8 +69,12 @@ void TypedLine::start(std::string_view prompt, std::size_t column, std::size_t c
                       std::string& drawn) {
     text_.clear();
     cursor_ = 0;
-    recalled_ = entered_.size();
-    typed_.clear();
+    history_.restart();
+    draw_prompt(prompt, column, columns, drawn);
+}
+
+void TypedLine::draw_prompt(std::string_view prompt, std::size_t column, std::size_t columns,
+                            std::string& drawn) {
     columns_ = std::max<std::size_t>(columns, 1);
     origin_ = column % columns_;
     prompt_ = prompt;
@@ -98,6 +100,23 @@ std::string TypedLine::text() const {
     return line;
 }
 
+TypedLine::Outcome TypedLine::type(wchar_t typed, std::string& drawn) {
+    keys_.clear();
+    terminal_keys_.take(typed, keys_);
+    if (keys_.empty()) {
+        return Outcome::editing;
+    }
+    // A sequence comes whole; anything else is a character a key.
+    const std::size_t key_size = keys_.front() == L'\x1b' ? keys_.size() : 1;
+    for (std::size_t at = 0; at < keys_.size(); at += key_size) {
+        const Outcome outcome = take(std::wstring_view(keys_).substr(at, key_size), drawn);
+        if (outcome != Outcome::editing) {
+            return outcome;
+        }
+    }
+    return Outcome::editing;
+}
+
 TypedLine::Outcome TypedLine::take(std::wstring_view key, std::string& drawn) {
     if (key.size() > 1) {
         take_sequence(key, drawn);
@@ -120,7 +139,7 @@ TypedLine::Outcome TypedLine::take_control(wchar_t key, std::string& drawn) {
     case L'\n':
         move_screen_cursor(end_cell_, drawn);
         drawn += "\r\n";
-        remember();
+        history_.remember(text_);
         return Outcome::entered;
     case control('C'):
         move_screen_cursor(end_cell_, drawn);
@@ -175,16 +194,8 @@ TypedLine::Outcome TypedLine::take_control(wchar_t key, std::string& drawn) {
         break;
     case control('L'): {
         // The line, drawn again at the top of a cleared screen.
-        std::wstring kept_text = std::move(text_);
-        std::wstring kept_typed = std::move(typed_);
-        const std::size_t kept_cursor = cursor_;
-        const std::size_t kept_recalled = recalled_;
         drawn += "\x1b[H\x1b[2J";
-        start(std::string(prompt_), 0, columns_, drawn);
-        text_ = std::move(kept_text);
-        typed_ = std::move(kept_typed);
-        cursor_ = kept_cursor;
-        recalled_ = kept_recalled;
+        draw_prompt(std::string(prompt_), 0, columns_, drawn);
         redraw_from(0, drawn);
         break;
     }
@@ -265,26 +276,9 @@ void TypedLine::replace_all(std::wstring text, std::string& drawn) {
 }
 
 void TypedLine::recall(bool older, std::string& drawn) {
-    const std::size_t newest = entered_.size();
-    if (older ? recalled_ == 0 : recalled_ == newest) {
-        return;
+    if (const std::wstring* recalled = history_.recall(older, text_)) {
+        replace_all(*recalled, drawn);
     }
-    if (recalled_ == newest) {
-        typed_ = text_;
-    }
-    recalled_ = older ? recalled_ - 1 : recalled_ + 1;
-    replace_all(recalled_ == newest ? typed_ : entered_[recalled_], drawn);
-}
-
-void TypedLine::remember() {
-    if (!text_.empty() && (entered_.empty() || entered_.back() != text_)) {
-        if (entered_.size() == history_size) {
-            entered_.erase(entered_.begin());
-        }
-        entered_.push_back(text_);
-    }
-    recalled_ = entered_.size();
-    typed_.clear();
 }
 
 std::size_t TypedLine::cell_of(std::size_t index) const {

@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/line_history.hpp"
+#include "platform/terminal_keys.hpp"
 
 namespace qvx {
 
@@ -32,13 +34,15 @@ public:
         interrupted,  // Ctrl-C: "^C" is shown, and the line dropped, as a terminal's interrupt
     };
 
-    // Lines kept for Up and Down; in memory only, as the texts may be secrets.
-    static constexpr std::size_t history_size = 100;
-
     // Begins an empty line on a screen `columns` wide (at least 1) whose cursor stands at
     // `column` of its row, and draws `prompt` (UTF-8, no control characters) there.
     void start(std::string_view prompt, std::size_t column, std::size_t columns,
                std::string& drawn);
+
+    // Takes one character as the terminal sends it, through the program's key filter
+    // (TerminalKeys), and the keys it makes of it. Appends to `drawn` what the screen is to be
+    // sent; the outcome of the last key taken.
+    Outcome type(wchar_t typed, std::string& drawn);
 
     // Takes one key: a character, or one of the editor_keys forms. Appends to `drawn` what the
     // screen is to be sent.
@@ -59,8 +63,10 @@ private:
     void erase(std::size_t from, std::size_t to, bool kill, std::string& drawn);
     void move_to(std::size_t index, std::string& drawn);
     void replace_all(std::wstring text, std::string& drawn);
+    // Draws `prompt` at `column` of a row of a screen `columns` wide, where the line starts.
+    void draw_prompt(std::string_view prompt, std::size_t column, std::size_t columns,
+                     std::string& drawn);
     void recall(bool older, std::string& drawn);
-    void remember();
 
     // The screen cell (columns from the start of the row the prompt starts on) where the
     // character at `index` starts, or where the cursor stands after the last one.
@@ -78,9 +84,9 @@ private:
     std::wstring text_;
     std::size_t cursor_ = 0;
     std::wstring killed_;
-    std::vector<std::wstring> entered_;  // oldest first
-    std::size_t recalled_ = 0;           // the one shown; entered_.size() for the line typed
-    std::wstring typed_;                 // the line being typed, while an older one is shown
+    LineHistory<std::wstring> history_;
+    TerminalKeys terminal_keys_;
+    std::wstring keys_;  // what the filter made of the last character typed
     std::string prompt_;
     std::size_t origin_ = 0;       // the column the prompt starts at
     std::size_t text_origin_ = 0;  // the cell the text starts at

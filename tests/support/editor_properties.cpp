@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/terminal_keys.hpp"
 #include "platform/typed_line.hpp"
 #include "screen.hpp"
 
@@ -97,7 +96,6 @@ std::string typed_line_fault(std::string_view case_bytes) {
     }
     const std::size_t columns = 4 + static_cast<unsigned char>(case_bytes.front()) % 60;
     TypedLine line;
-    TerminalKeys terminal_keys;
     auto screen = std::make_unique<Screen>(columns);
     std::string drawn;
     bool drawable = true;
@@ -110,18 +108,8 @@ std::string typed_line_fault(std::string_view case_bytes) {
         } else {
             typed = static_cast<wchar_t>(value);
         }
-        std::wstring keys;
         for (const wchar_t c : typed) {
-            terminal_keys.take(c, keys);
-        }
-        if (keys.empty()) {
-            continue;
-        }
-        // A sequence comes whole; anything else is a character a key.
-        const std::size_t key_size = keys.front() == L'\x1b' ? keys.size() : 1;
-        for (std::size_t at = 0; at < keys.size(); at += key_size) {
-            const TypedLine::Outcome outcome =
-                line.take(std::wstring_view(keys).substr(at, key_size), drawn);
+            const TypedLine::Outcome outcome = line.type(c, drawn);
             screen->take(drawn);
             drawn.clear();
             if (outcome == TypedLine::Outcome::editing || outcome == TypedLine::Outcome::entered) {
