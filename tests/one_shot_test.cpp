@@ -468,5 +468,86 @@ TEST(OneShotTest, EncryptWrapsItsNumbersInLinesOfAtMostTheColumnsGiven) {
     }
 }
 
+// The input as a caller hands it over between steps: reads take only what has been handed, and
+// the end only once it has been said.
+class HandedSource final : public ByteSource {
+public:
+    void hand(std::string_view piece) { pending_ += piece; }
+    void end() { ended_ = true; }
+
+    Transfer read(char* bytes, std::size_t capacity) override {
+        if (pending_.empty() && !ended_) {
+            ++reads_with_nothing_handed;
+        }
+        const std::size_t count = std::min(capacity, pending_.size());
+        std::copy_n(pending_.data(), count, bytes);
+        pending_.erase(0, count);
+        return {count, {}};
+    }
+
+    [[nodiscard]] bool holds_any() const { return !pending_.empty(); }
+
+    int reads_with_nothing_handed = 0;
+
+private:
+    std::string pending_;
+    bool ended_ = false;
+};
+
+// A run stepped as the page steps it, a piece handed over at a time, writes, says and ends
+// exactly as run_one_shot does, and says whether its output is whole.
+TEST(OneShotTest, ARunSteppedAsPiecesArriveEndsAsAWholeRunDoes) {
+    const struct {
+        const char* name;
+        OneShotCommand command;
+        ShiftKey key;
+        std::string input;
+        std::size_t wrap;
+        bool whole;
+    } cases[] = {
+        {"encrypt", OneShotCommand::encrypt, {'+', 128}, every_byte() + every_byte(), 0, true},
+        {"encrypt, wrapped", OneShotCommand::encrypt, {'-', 3}, "hello, world\n", 20, true},
+        {"encrypt that loses bytes", OneShotCommand::encrypt, {'+', 3}, "h\xc3\xa9llo", 0, true},
+        {"encrypt of nothing", OneShotCommand::encrypt, {'+', 3}, "", 0, true},
+        {"decrypt", OneShotCommand::decrypt, {'+', 1}, "\xef\xbb\xbf" "1100111 1101000\r\n1 11 ", 0,
+         true},
+        {"decrypt of a number across pieces", OneShotCommand::decrypt, {'+', 0},
+         std::string(5000, '1') + " 1000001", 0, true},
+        {"decrypt stopped by a stray byte", OneShotCommand::decrypt, {'+', 0},
+         "1000001 1000010\n10x1 11", 0, false},
+    };
+    for (const auto& c : cases) {
+        OneShot job = job_of(c.command, c.key);
+        job.wrap = c.wrap;
+        job.input = "piece";
+        job.buffer_size = 64;
+        PieceSource whole_source{c.input};
+        const Session expected = run_one_shot_session(job, whole_source);
+        for (const std::size_t piece : {4U, 7U, 100U, 5000U}) {
+            HandedSource source;
+            StringSink output;
+            StringSink errors;
+            OneShotRun run(job, source, output, errors);
+            bool over = false;
+            for (std::size_t at = 0; at < c.input.size() && !over; at += piece) {
+                source.hand(std::string_view(c.input).substr(at, piece));
+                while (!over && (!run.needs_input() || source.holds_any())) {
+                    over = !run.step();
+                }
+            }
+            source.end();
+            while (!over && run.step()) {
+            }
+            const int status = run.finish();
+            const std::string where = std::string(c.name) + ", pieces of " + std::to_string(piece);
+            EXPECT_EQ(output.bytes, expected.output) << where;
+            EXPECT_EQ(errors.bytes, expected.errors) << where;
+            EXPECT_EQ(status, expected.status) << where;
+            EXPECT_EQ(run.whole(), c.whole) << where;
+            EXPECT_EQ(source.reads_with_nothing_handed, 0) << where;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qvx::testing

@@ -33,6 +33,12 @@ public:
         return {next_, static_cast<std::size_t>(end_ - next_)};
     }
 
+    // How many bytes read from the source are left unread: none means the next available()
+    // reads the source.
+    [[nodiscard]] std::size_t buffered() const noexcept {
+        return static_cast<std::size_t>(end_ - next_);
+    }
+
     // Marks `count` bytes of the last available() as read.
     void consume(std::size_t count) noexcept { next_ += count; }
 

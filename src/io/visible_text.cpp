@@ -1,6 +1,8 @@
 // Text shown at a terminal that may hold any byte: control characters in caret notation.
 #include "io/visible_text.hpp"
 
+#include <string_view>
+
 #include "io/utf8.hpp"
 
 namespace qvx {
@@ -19,6 +21,36 @@ void write_lone(ConsoleOutput& out, unsigned char byte) {
         const auto c = static_cast<char>(byte);
         out.write({&c, 1});
     }
+}
+
+// U+061C, U+200E, U+200F, U+202A to U+202E and U+2066 to U+2069: the marks, embeddings,
+// overrides and isolates that reorder the text around them where a terminal applies the
+// bidirectional algorithm, so that a received text could show other words than it holds.
+bool is_direction_control(std::string_view character) noexcept {
+    if (character == "\xd8\x9c") {
+        return true;
+    }
+    if (character.size() != 3 || character[0] != '\xe2') {
+        return false;
+    }
+    const auto second = static_cast<unsigned char>(character[1]);
+    const auto third = static_cast<unsigned char>(character[2]);
+    return (second == 0x80 && (third == 0x8E || third == 0x8F || (third >= 0xAA && third <= 0xAE))) ||
+           (second == 0x81 && third >= 0xA6 && third <= 0xA9);
+}
+
+// A direction control as `less` shows one: <U+202E>.
+void write_direction_control(ConsoleOutput& out, std::string_view character) {
+    // Only two- and three-byte characters are direction controls.
+    unsigned code = static_cast<unsigned char>(character[0]) & (character.size() == 2 ? 0x1FU : 0x0FU);
+    for (const char byte : character.substr(1)) {
+        code = (code << 6U) | (static_cast<unsigned char>(byte) & 0x3FU);
+    }
+    static constexpr std::string_view digits = "0123456789ABCDEF";
+    const std::array<char, 8> shown = {'<', 'U', '+', digits[(code >> 12U) & 0xFU],
+                                       digits[(code >> 8U) & 0xFU], digits[(code >> 4U) & 0xFU],
+                                       digits[code & 0xFU], '>'};
+    out.write({shown.data(), shown.size()});
 }
 
 }  // namespace
@@ -46,8 +78,11 @@ bool VisibleText::take_into_held(ConsoleOutput& out, unsigned char byte) {
     held_[held_size_++] = static_cast<char>(byte);
     if (held_size_ == needed_) {
         const auto second = static_cast<unsigned char>(held_[1]);
+        const std::string_view character(held_.data(), held_size_);
         if (needed_ == 2 && held_[0] == '\xC2' && is_c1(second)) {
             write_lone(out, second);
+        } else if (is_direction_control(character)) {
+            write_direction_control(out, character);
         } else {
             out.write({held_.data(), held_size_});
         }

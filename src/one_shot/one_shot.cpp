@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,48 +50,6 @@ void write_wrapped(ConsoleOutput& out, const CodeWriter& writer, std::string_vie
     }
 }
 
-// Encrypts everything the input holds, piece by piece as it comes; returns the bytes lost. The
-// row's line end follows only a whole input: a row cut short by a read error must not look whole.
-std::size_t encrypt_all(ConsoleInput& in, ConsoleOutput& out, const OneShot& job) {
-    const CodeWriter writer(job.key);
-    std::size_t lost = 0;
-    std::size_t column = 0;
-    for (std::string_view at_hand = in.available(); !at_hand.empty() && !out.failed();
-         at_hand = in.available()) {
-        if (job.wrap == 0) {
-            write_codes(out, writer, at_hand);
-        } else {
-            write_wrapped(out, writer, at_hand, job.wrap, job.line_end, column);
-        }
-        lost += writer.count_lost(at_hand);
-        in.consume(at_hand.size());
-    }
-    if (in.error()) {
-        out.flush();
-    } else {
-        out.write_line_end();
-    }
-    return lost;
-}
-
-// Decrypts every number the input holds, as it comes, until the output fails; the stream (a
-// NumberStream or a FileNumberStream) keeps any stray byte.
-template <class Numbers>
-void decrypt_all(Numbers& numbers, ConsoleOutput& out, TextDisplay display) {
-    VisibleText visible(display == TextDisplay::visible_utf8, true);
-    while (!numbers.ended() && !out.failed()) {
-        const std::span<const char> text = numbers.next();
-        const std::string_view bytes(text.data(), text.size());
-        if (display != TextDisplay::exact) {
-            visible.write(out, bytes);
-        } else {
-            out.write(bytes);
-        }
-    }
-    visible.finish(out);
-    out.flush();
-}
-
 // A stray byte as a person can read it: a printable one in quotes, any other by its value.
 std::string describe(char byte) {
     const auto value = static_cast<unsigned char>(byte);
@@ -103,62 +63,152 @@ std::string describe(char byte) {
 
 }  // namespace
 
-int run_one_shot(const OneShot& job, ByteSource& input, ByteSink& output, ByteSink& errors) {
-    ConsoleOutput out(output, job.buffer_size, job.line_end);
-    // Every byte is text to encrypt, a byte order mark too; for decrypt it is no number.
-    ByteOrderMarkSkipper without_mark(input);
-    ByteSource* const source =
-        job.command == OneShotCommand::decrypt ? static_cast<ByteSource*>(&without_mark) : &input;
-    ConsoleInput in(*source, out, job.buffer_size);
-    std::string why;
-    std::error_code read_error;
-    std::size_t lost = 0;
-    if (job.command == OneShotCommand::encrypt) {
-        lost = encrypt_all(in, out, job);
-        if (lost != 0 && !in.error() && !out.failed()) {
-            write_note(out, errors, lost_bytes_note(job.key, lost));
+struct OneShotRun::State {
+    State(const OneShot& the_job, ByteSource& input, ByteSink& output, ByteSink& the_errors)
+        : job(the_job),
+          errors(the_errors),
+          out(output, the_job.buffer_size, the_job.line_end),
+          without_mark(input),
+          // Every byte is text to encrypt, a byte order mark too; for decrypt it is no number.
+          in(job.command == OneShotCommand::decrypt ? static_cast<ByteSource&>(without_mark)
+                                                    : input,
+             out, job.buffer_size),
+          visible(job.display == TextDisplay::visible_utf8, true) {
+        if (job.command == OneShotCommand::encrypt) {
+            writer.emplace(job.key);
+            return;
         }
-    } else {
-        const auto decrypt = [&](auto& numbers) {
-            decrypt_all(numbers, out, job.display);
-            if (const std::optional<StrayByte>& stray = numbers.stray(); stray && !out.failed()) {
-                why = job.input + ":" + std::to_string(stray->line) + ":" +
-                      std::to_string(stray->column) + ": " + describe(stray->byte) +
-                      " is not a binary digit or a blank";
-            }
-        };
         PositionedSource* const file = job.threads > 1 ? input.positioned() : nullptr;
-        std::unique_ptr<FileNumberStream> pieces;
         if (file != nullptr) {
             pieces = FileNumberStream::start(*file, shift_of(job.key), job.threads, job.piece_size);
         }
-        if (pieces) {
-            decrypt(*pieces);
-            read_error = pieces->error();
+        if (!pieces) {
+            numbers.emplace(in, shift_of(job.key));
+        }
+    }
+
+    // Encrypts the next piece of the input as it comes; false at its end or the output's.
+    bool encrypt_step() {
+        const std::string_view at_hand = in.available();
+        if (at_hand.empty() || out.failed()) {
+            return false;
+        }
+        if (job.wrap == 0) {
+            write_codes(out, *writer, at_hand);
         } else {
-            NumberStream numbers(in, shift_of(job.key));
-            decrypt(numbers);
+            write_wrapped(out, *writer, at_hand, job.wrap, job.line_end, column);
+        }
+        lost += writer->count_lost(at_hand);
+        in.consume(at_hand.size());
+        return true;
+    }
+
+    // Decrypts the numbers that end in the next piece of the input (a NumberStream or a
+    // FileNumberStream's), until a stray byte or the output's failure.
+    template <class Numbers>
+    bool decrypt_step(Numbers& stream) {
+        if (stream.ended() || out.failed()) {
+            return false;
+        }
+        const std::span<const char> text = stream.next();
+        const std::string_view bytes(text.data(), text.size());
+        if (job.display != TextDisplay::exact) {
+            visible.write(out, bytes);
+        } else {
+            out.write(bytes);
+        }
+        return true;
+    }
+
+    const OneShot& job;
+    ByteSink& errors;
+    ConsoleOutput out;
+    ByteOrderMarkSkipper without_mark;
+    ConsoleInput in;
+    std::optional<CodeWriter> writer;
+    std::size_t lost = 0;    // bytes whose codes will not come back
+    std::size_t column = 0;  // of the open line of a wrapped row
+    std::unique_ptr<FileNumberStream> pieces;
+    std::optional<NumberStream> numbers;
+    VisibleText visible;
+    bool whole = false;
+};
+
+OneShotRun::OneShotRun(const OneShot& job, ByteSource& input, ByteSink& output, ByteSink& errors)
+    : state_(std::make_unique<State>(job, input, output, errors)) {}
+
+OneShotRun::~OneShotRun() = default;
+
+bool OneShotRun::step() {
+    State& s = *state_;
+    if (s.writer) {
+        return s.encrypt_step();
+    }
+    return s.pieces ? s.decrypt_step(*s.pieces) : s.decrypt_step(*s.numbers);
+}
+
+bool OneShotRun::needs_input() const noexcept { return state_->in.buffered() == 0; }
+
+bool OneShotRun::whole() const noexcept { return state_->whole; }
+
+int OneShotRun::finish() {
+    State& s = *state_;
+    ConsoleOutput& out = s.out;
+    std::string why;
+    std::error_code read_error;
+    bool stray_byte = false;
+    if (s.writer) {
+        // The row's line end follows only a whole input: a row cut short by a read error must
+        // not look whole.
+        if (s.in.error()) {
+            out.flush();
+        } else {
+            out.write_line_end();
+        }
+        if (s.lost != 0 && !s.in.error() && !out.failed()) {
+            write_note(out, s.errors, lost_bytes_note(s.job.key, s.lost));
+        }
+    } else {
+        s.visible.finish(out);
+        out.flush();
+        const std::optional<StrayByte>& stray = s.pieces ? s.pieces->stray() : s.numbers->stray();
+        if (stray && !out.failed()) {
+            stray_byte = true;
+            why = s.job.input + ":" + std::to_string(stray->line) + ":" +
+                  std::to_string(stray->column) + ": " + describe(stray->byte) +
+                  " is not a binary digit or a blank";
+        }
+        if (s.pieces) {
+            read_error = s.pieces->error();
         }
     }
     // Reading stops once the output fails, so a read error is the first failure.
-    if (in.error()) {
-        read_error = in.error();
+    if (s.in.error()) {
+        read_error = s.in.error();
     }
     if (read_error) {
-        why = "cannot read " + (job.input == "-" ? "standard input" : "'" + job.input + "'") +
+        why = "cannot read " + (s.job.input == "-" ? "standard input" : "'" + s.job.input + "'") +
               ": " + read_error.message();
     } else if (out.failed()) {
         why = "cannot write to standard output: " + out.error().message();
     }
+    s.whole = !stray_byte && !read_error && !out.failed();
     if (why.empty()) {
         // Bytes lost to the key have been told; a script must not take the row for the text.
-        return lost == 0 ? 0 : 1;
+        return s.lost == 0 ? 0 : 1;
     }
     // What the output holds goes out before the error that follows it. Nothing is left to tell
     // if standard error cannot be written either.
     out.flush();
-    static_cast<void>(write_all(errors, "qvx: " + why + "\n"));
+    static_cast<void>(write_all(s.errors, "qvx: " + why + "\n"));
     return 1;
+}
+
+int run_one_shot(const OneShot& job, ByteSource& input, ByteSink& output, ByteSink& errors) {
+    OneShotRun run(job, input, output, errors);
+    while (run.step()) {
+    }
+    return run.finish();
 }
 
 }  // namespace qvx

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,37 @@ struct OneShot {
     // read it in; 1 reads any input as it comes.
     unsigned threads = 1;
     std::size_t piece_size = FileNumberStream::default_piece_size;
+};
+
+// One run of a one-shot command, a step at a time, so that a caller who is handed the input in
+// pieces (the page, which must not wait inside a call) can run it piece by piece; run_one_shot is
+// these steps to the end. `job`, `input`, `output` and `errors` must outlive the run.
+class OneShotRun {
+public:
+    OneShotRun(const OneShot& job, ByteSource& input, ByteSink& output, ByteSink& errors);
+    OneShotRun(const OneShotRun&) = delete;
+    OneShotRun& operator=(const OneShotRun&) = delete;
+    ~OneShotRun();
+
+    // Handles the next piece of the input, reading the input once where nothing read is left to
+    // handle, and writes what it gives; false once there is nothing more to do: the input has
+    // ended, a stray byte has stopped decrypt, or the output has failed.
+    bool step();
+
+    // Nothing read from the input is left to handle: the next step reads it.
+    [[nodiscard]] bool needs_input() const noexcept;
+
+    // Writes what is left (the row's line end, what the output holds, the note or the error) and
+    // returns the exit status, as run_one_shot does; once, after step() has returned false.
+    int finish();
+
+    // The output is all the input gives: no read error, stray byte or failed output cut it short.
+    // A row that loses bytes to its key is whole, though its status is 1. Known after finish().
+    [[nodiscard]] bool whole() const noexcept;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 // Runs `job` from `input` (opened from job.input) to `output`, and returns the exit status.

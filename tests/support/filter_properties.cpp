@@ -254,6 +254,12 @@ std::string shown(const std::vector<std::string_view>& pieces, bool utf8) {
 
 bool is_control(char32_t c) { return (c < 0x20 && c != '\t') || (c >= 0x7F && c <= 0x9F); }
 
+// The characters that reorder the text around them.
+bool changes_direction(char32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
 }  // namespace
 
 std::string visible_text_fault(std::string_view case_bytes) {
@@ -279,7 +285,7 @@ std::string visible_text_fault(std::string_view case_bytes) {
             code_point = static_cast<unsigned char>(rest[0]);
             size = 1;
         }
-        if (is_control(code_point)) {
+        if (is_control(code_point) || changes_direction(code_point)) {
             return "a control character reached the terminal";
         }
         rest.remove_prefix(size);
@@ -288,7 +294,7 @@ std::string visible_text_fault(std::string_view case_bytes) {
     for (std::string_view rest = c.input; plain && !rest.empty();) {
         char32_t code_point = 0;
         const std::size_t size = character_at(rest, code_point);
-        plain = !is_control(code_point);
+        plain = !is_control(code_point) && !changes_direction(code_point);
         rest.remove_prefix(size);
     }
     if (plain && whole != c.input) {
