@@ -1,11 +1,11 @@
 // The page's files and results, for the files part's module, which runs in a worker of the
-// page's (web/files_worker.js) that reads a file's pieces as they are asked for, without waits.
+// page's (web/files_worker.js) that holds the piece of a file it has read for the module to copy.
 #include <emscripten.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <string_view>
-#include <system_error>
 
 #include "platform/browser_page.hpp"
 
@@ -13,11 +13,16 @@
 // clang-format off
 EM_JS(int, page_read_piece, (char* bytes, int capacity), {
     const piece = Module.qvxPage.readPiece(capacity);
-    if (piece === null) {
-        return -1;
-    }
     HEAPU8.set(piece, bytes);
     return piece.length;
+});
+// With no room (`bytes` null), only the text's length.
+EM_JS(int, page_job_text_into, (int which, char* bytes, int capacity), {
+    const text = Module.qvxPage.jobText(which);
+    if (bytes) {
+        HEAPU8.set(text.subarray(0, capacity), bytes);
+    }
+    return text.length;
 });
 // The result's bytes are lent for the call only, and copied out by the worker.
 EM_JS(void, page_take_result, (const char* bytes, int size),
@@ -47,10 +52,13 @@ void hand_over(Call call, std::string_view bytes) {
 
 Transfer read_page_piece(char* bytes, std::size_t capacity) {
     const int count = page_read_piece(bytes, static_cast<int>(std::min(capacity, most_a_call)));
-    if (count < 0) {
-        return {0, std::make_error_code(std::errc::io_error)};
-    }
-    return {static_cast<std::size_t>(count), {}};
+    return {static_cast<std::size_t>(std::max(count, 0)), {}};
+}
+
+std::string page_job_text(int which) {
+    std::string text(static_cast<std::size_t>(page_job_text_into(which, nullptr, 0)), '\0');
+    page_job_text_into(which, text.data(), static_cast<int>(text.size()));
+    return text;
 }
 
 void hand_page_result(std::string_view bytes) { hand_over(page_take_result, bytes); }

@@ -28,9 +28,12 @@ std::size_t page_columns();
 
 // ---- The files part ----
 
-// Reads the next piece of the page's text or file into `bytes`, as its worker hands it over:
-// up to `capacity` bytes, none at the end, or an error where the browser could not read it.
+// Copies up to `capacity` bytes of the piece of the page's text or file that its worker holds
+// into `bytes`, and returns how many.
 Transfer read_page_piece(char* bytes, std::size_t capacity);
+
+// A text of the job the worker runs, as UTF-8: 0 its key field, 1 its input's name.
+std::string page_job_text(int which);
 
 // Hands the page a job's result, its errors and notes, and a result as it is shown.
 void hand_page_result(std::string_view bytes);
@@ -53,14 +56,6 @@ public:
 
 private:
     Hand hand_;
-};
-
-// The page's text or file, read in pieces as the page hands them over.
-class PageInput final : public ByteSource {
-public:
-    Transfer read(char* bytes, std::size_t capacity) override {
-        return read_page_piece(bytes, capacity);
-    }
 };
 
 }  // namespace qvx
