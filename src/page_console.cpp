@@ -32,6 +32,8 @@ private:
 // Runs the dialogue on the page's terminal until "exit", Ctrl-D on an empty line, or Ctrl-C,
 // and returns its exit status (130 after Ctrl-C, as a shell reports an interrupt).
 extern "C" int qvx_dialogue() {
+    // The terminal brackets what is pasted, which the line editor then takes as text, not keys.
+    qvx::show_on_page("\x1b[?2004h");
     Terminal terminal;
     qvx::ColumnWatch screen(terminal);
     qvx::PromptSink output(screen);
@@ -41,5 +43,6 @@ extern "C" int qvx_dialogue() {
     const qvx::DialogueOptions options{.display = qvx::TextDisplay::visible_utf8};
     const int status = qvx::run_command_loop(input, output, errors, options);
     static_cast<void>(output.send());
+    qvx::show_on_page("\x1b[?2004l");
     return input.interrupted() ? 130 : status;
 }

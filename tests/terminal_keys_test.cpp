@@ -117,5 +117,25 @@ TEST(TerminalKeysTest, TakesCrLfAsOneLineEnd) {
     EXPECT_EQ(editor_sees(L"a\r\x1b[5~\nb"), L"a\r\nb") << "a key between them parts them";
 }
 
+// A paste that the terminal brackets is text: its keys are none, its line ends and tabs stay.
+TEST(TerminalKeysTest, TakesABracketedPasteAsText) {
+    const struct {
+        const char* name;
+        const wchar_t* typed;
+        const wchar_t* seen;
+    } cases[] = {
+        {"text", L"\x1b[200~hello world\x1b[201~", L"hello world"},
+        {"line ends and tabs", L"\x1b[200~a\tb\r\nc\nd\x1b[201~", L"a\tb\rc\nd"},
+        {"control keys are no keys", L"\x1b[200~a\x01\x0b\x19\x19\x7f\x03\x04z\x1b[201~", L"az"},
+        {"nor are sequences", L"\x1b[200~a\x1b[D\x1b[3~\x1b"
+                              L"b\x1b[5~z\x1b[201~",
+         L"abz"},
+        {"keys again after it", L"\x1b[200~a\x1b[201~\x01\x1b[D", L"a\x01\x1b[D"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(editor_sees(c.typed), c.seen) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace qvx

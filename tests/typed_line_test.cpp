@@ -195,6 +195,31 @@ TEST(TypedLineTest, DrawsALongLineOnRowsAndEditsIt) {
          2,
          2},
         {"a tab to the next stop", typed(L"ab\tc"), {"> ab    c"}, 0, 9},
+        // As xterm.js draws them: a combining mark or a zero-width space joins the character
+        // before it, and U+4DC0 and U+FE50 are wide.
+        {"a combining mark, edited after",
+         typed(L"e\u0301bcd") + Keys{end, left} + typed(L"X"),
+         {"> e\xcc\x81" "bcXd"},
+         0,
+         6},
+        {"a zero-width space, edited after",
+         typed(L"a\u200b" L"bc") + Keys{left, left} + typed(L"X"),
+         {"> a\xe2\x80\x8bXbc"},
+         0,
+         4},
+        {"a mark typed inside the line", typed(L"ab") + Keys{left} + typed(L"\u0301"),
+         {"> a\xcc\x81" "b"}, 0, 3},
+        {"a mark that starts the line has a cell of its own", typed(L"\u0301" L"ab"),
+         {"> \xcc\x81" "ab"}, 0, 5},
+        {"and joins what is put before it", typed(L"\u0301" L"ab") + Keys{home} + typed(L"X"),
+         {"> X\xcc\x81" "ab"}, 0, 3},
+        {"characters xterm.js draws wide", typed(L"\u4dc0\ufe50") + Keys{home} + typed(L"X"),
+         {"> X\xe4\xb7\x80\xef\xb9\x90"}, 0, 3},
+        {"a wide character at the last column starts the next row",
+         typed(L"abcdefg\u4e2d") + Keys{home} + typed(L"X"),
+         {"> Xabcdefg", "\xe4\xb8\xad"},
+         0,
+         3},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -205,6 +230,30 @@ TEST(TypedLineTest, DrawsALongLineOnRowsAndEditsIt) {
         EXPECT_EQ(screen.row(), test.row);
         EXPECT_EQ(screen.column(), test.column);
     }
+}
+
+TEST(TypedLineTest, HoldsAtMostItsCapAndRingsTheBellPastIt) {
+    TypedLine line;
+    std::string drawn;
+    line.start("> ", 0, 80, drawn);
+    for (int letter = 0; letter < 4096; ++letter) {
+        line.take(std::wstring(1, static_cast<wchar_t>(L'a' + letter % 26)), drawn);
+    }
+    line.take(control('A'), drawn);
+    line.take(control('K'), drawn);
+    EXPECT_EQ(line.text(), "");
+    drawn.clear();
+    for (int yank = 0; yank < 300; ++yank) {
+        line.take(control('Y'), drawn);
+    }
+    EXPECT_EQ(line.text().size(), TypedLine::max_characters);
+    EXPECT_EQ(line.cursor(), TypedLine::max_characters);
+    EXPECT_NE(drawn.find('\a'), std::string::npos);
+    // Below the cap, a key types again.
+    line.take(backspace, drawn);
+    line.take(L"z", drawn);
+    EXPECT_EQ(line.text().back(), 'z');
+    EXPECT_EQ(line.text().size(), TypedLine::max_characters);
 }
 
 TEST(TypedLineTest, UpAndDownGoThroughTheLinesEntered) {

@@ -1,11 +1,25 @@
 // The page's script: wires the program's WebAssembly (createQvx) to the terminal (xterm.js), and
-// the files part to its worker (files_worker.js). All encrypting, decrypting and line editing happens in the program; this
-// only moves bytes between it and the page.
+// the files part to its worker (files_worker.js), which it starts anew after a job fails or is
+// cancelled. All encrypting, decrypting and line editing happens in the program; this only moves
+// bytes between it and the page, and stores the result.
 (() => {
   'use strict';
 
-  const shownSize = 64 << 10;  // bytes of a result shown on the page
+  const byId = (id) => document.getElementById(id);
   const encoder = new TextEncoder();
+
+  // Sizes as people read them: 1.5 MiB, 12 bytes.
+  function sizeText(bytes) {
+    const units = ['bytes', 'KiB', 'MiB', 'GiB', 'TiB'];
+    let unit = 0;
+    let value = bytes;
+    while (value >= 1024 && unit < units.length - 1) {
+      value /= 1024;
+      unit += 1;
+    }
+    return unit === 0 ? `${bytes} ${bytes === 1 ? 'byte' : 'bytes'}` :
+      `${value.toFixed(value < 10 ? 2 : 1)} ${units[unit]}`;
+  }
 
   // ---- The console ----
 
@@ -17,15 +31,83 @@
     cursorBlink: true,
     fontFamily: 'ui-monospace, "DejaVu Sans Mono", Menlo, Consolas, monospace',
   });
-  terminal.open(document.getElementById('terminal'));
+  const fit = new FitAddon.FitAddon();
+  terminal.loadAddon(fit);
+  const terminalBox = byId('terminal');
+  terminal.open(terminalBox);
+  // The terminal takes the columns and rows that fit its box, as a window's terminal does when
+  // resized; the program reads the width at each line it draws.
+  let fitting = true;
+  const fitTerminal = () => {
+    if (fitting) {
+      try {
+        fit.fit();
+      } catch (error) {
+        // A box with no size yet (hidden): the terminal keeps its size.
+      }
+    }
+  };
+  new ResizeObserver(fitTerminal).observe(terminalBox);
+  fitTerminal();
 
-  const consoleState = document.getElementById('console-state');
-  const restartButton = document.getElementById('restart');
+  // What the program writes, read out a line at a time by screen readers: xterm.js's own screen
+  // reader mode drops characters typed through an input method (é, ✓), so the page keeps a log
+  // of its own. A line is read once complete, and a prompt when the program waits at it.
+  const consoleLog = byId('console-log');
+  let readTo = 0;  // the buffer row of the first line not yet read out
+  function readOut(includeOpenLine) {
+    const buffer = terminal.buffer.active;
+    const cursorRow = buffer.baseY + buffer.cursorY;
+    readTo = Math.min(readTo, cursorRow);
+    const lines = [];
+    let line = '';
+    let row = readTo;
+    for (; row <= cursorRow; row += 1) {
+      const next = buffer.getLine(row + 1);
+      const continues = Boolean(next && next.isWrapped);
+      line += buffer.getLine(row).translateToString(!continues);
+      if (!continues) {
+        if (row === cursorRow) {
+          break;
+        }
+        lines.push(line);
+        line = '';
+        readTo = row + 1;
+      }
+    }
+    if (includeOpenLine && line.trim() !== '') {
+      lines.push(line);
+    }
+    for (const text of lines) {
+      const entry = document.createElement('p');
+      entry.textContent = text;
+      consoleLog.append(entry);
+    }
+    while (consoleLog.childElementCount > 50) {
+      consoleLog.firstElementChild.remove();
+    }
+  }
+
+  const consoleState = byId('console-state');
+  const restartButton = byId('restart');
+
+  // F2 leaves the terminal for the files part: no key of the line editor is F2.
+  terminal.attachCustomKeyEventHandler((event) => {
+    if (event.key === 'F2') {
+      if (event.type === 'keydown') {
+        event.preventDefault();
+        byId('files-part').focus();
+      }
+      return false;
+    }
+    return true;
+  });
 
   // What has been typed and not yet taken by the program, as UTF-8 pieces.
   const typed = [];
   let takeTyped = null;   // the program's wait for typing, while it waits
   let running = false;
+  let sessions = 0;
 
   function typedBytes(capacity) {
     const first = typed[0];
@@ -43,11 +125,15 @@
       if (typed.length > 0) {
         return Promise.resolve(typedBytes(capacity));
       }
+      terminal.write('', () => readOut(true));
       return new Promise((resolve) => {
         takeTyped = () => resolve(typedBytes(capacity));
       });
     },
-    show(bytes) { terminal.write(bytes); },
+    show(bytes) {
+      // Only a line feed completes a line to read out.
+      terminal.write(bytes, bytes.includes(10) ? () => readOut(false) : undefined);
+    },
     columns() { return terminal.cols; },
   };
 
@@ -65,6 +151,13 @@
       take();
     }
   });
+  // The line editor rings the bell when a line is full.
+  terminal.onBell(() => {
+    if (running) {
+      consoleState.textContent = 'The line holds at most 1,048,576 characters: the rest was ' +
+        'not typed. Files and text below takes any size.';
+    }
+  });
 
   const consoleModule = createQvx({ qvxPage: consoleSide });
 
@@ -76,6 +169,11 @@
     typed.length = 0;
     consoleState.textContent = '';
     restartButton.hidden = true;
+    if (sessions > 0) {
+      // A new session starts on a clean line, a blank one after the last.
+      terminal.write(terminal.buffer.active.cursorX === 0 ? '\n' : '\n\n');
+    }
+    sessions += 1;
     terminal.focus();
     const module = await consoleModule;
     let status;
@@ -95,27 +193,41 @@
 
   // ---- Files and text ----
 
-  const byId = (id) => document.getElementById(id);
   const keyField = byId('key');
   const wrapField = byId('wrap');
   const textField = byId('text');
   const fileField = byId('file');
   const fileName = byId('file-name');
   const forgetFile = byId('forget-file');
-  const drop = byId('drop');
+  const toFileChoice = byId('to-file-choice');
+  const toFile = byId('to-file');
+  const progressPart = byId('progress-part');
   const progress = byId('progress');
+  const progressText = byId('progress-text');
   const errorsView = byId('errors');
   const resultState = byId('result-state');
   const resultView = byId('result');
+  const copyButton = byId('copy');
   const download = byId('download');
+  const cancelButton = byId('cancel');
   const buttons = [byId('encrypt'), byId('decrypt')];
+
+  // Bytes of a result the page hands on at once, which the worker fills again once stored.
+  const chunkSize = 16 << 20;
+  // A result kept on the page is at most this large; larger ones go to a file or the program.
+  const defaultBudget = Math.min(4, (navigator.deviceMemory || 4) / 4) * 2 ** 30;
+  const canSave = typeof window.showSaveFilePicker === 'function';
+  toFileChoice.hidden = !canSave;
 
   let chosenFile = null;
   let downloadAddress = null;
+  let lastCommandDecrypts = false;
+  let job = null;  // the job running: its worker's answers go to it
 
   function choose(file) {
     chosenFile = file;
-    fileName.textContent = file ? `${file.name} (${file.size} bytes)` : 'or drop one here';
+    fileName.textContent = file ? `${file.name} (${sizeText(file.size)})` :
+      'or drop one anywhere on the page';
     forgetFile.hidden = !file;
     textField.disabled = Boolean(file);
   }
@@ -124,38 +236,53 @@
     fileField.value = '';
     choose(null);
   });
-  drop.addEventListener('dragover', (event) => {
+  // A file dropped anywhere on the page is the one to run on.
+  let dragDepth = 0;
+  document.addEventListener('dragenter', (event) => {
     event.preventDefault();
-    drop.classList.add('over');
+    dragDepth += 1;
+    document.body.classList.add('dragging');
   });
-  drop.addEventListener('dragleave', () => drop.classList.remove('over'));
-  drop.addEventListener('drop', (event) => {
+  document.addEventListener('dragleave', () => {
+    dragDepth = Math.max(0, dragDepth - 1);
+    if (dragDepth === 0) {
+      document.body.classList.remove('dragging');
+    }
+  });
+  document.addEventListener('dragover', (event) => event.preventDefault());
+  document.addEventListener('drop', (event) => {
     event.preventDefault();
-    drop.classList.remove('over');
-    if (event.dataTransfer.files.length > 0) {
+    dragDepth = 0;
+    document.body.classList.remove('dragging');
+    if (event.dataTransfer && event.dataTransfer.files.length > 0) {
       choose(event.dataTransfer.files[0]);
     }
   });
 
-  // The commands run in a worker, one job at a time; it reads the file's pieces as they are
-  // needed.
-  const workerSource = document.getElementById('qvx-files-worker').textContent;
-  const worker = new Worker(URL.createObjectURL(
-    new Blob([workerSource], { type: 'text/javascript' })));
-  let jobDone = null;
-  worker.onmessage = ({ data }) => {
-    if (data.progress !== undefined) {
-      progress.value = data.progress;
-    } else if (data.done && jobDone) {
-      jobDone(data.done);
+  // The worker, started when a job needs it, and again after one failed or was cancelled.
+  const workerSource = () => byId('qvx-files-worker').textContent;
+  let worker = null;
+  function workerForJob() {
+    if (worker === null) {
+      worker = new Worker(URL.createObjectURL(
+        new Blob([workerSource()], { type: 'text/javascript' })));
+      worker.onmessage = ({ data }) => job && job.heard(data);
+      worker.onerror = (event) => {
+        event.preventDefault();
+        if (job) {
+          job.heard({ failed: event.message || 'the worker stopped' });
+        }
+      };
+      worker.onmessageerror = () => job && job.heard({ failed: 'a message could not be read' });
     }
-  };
-  worker.onerror = (event) => {
-    if (jobDone) {
-      jobDone({ status: null, seconds: 0, result: new Blob([]), shown: '',
-        errors: `qvx stopped: ${event.message}` });
+    return worker;
+  }
+  function endWorker() {
+    if (worker !== null) {
+      worker.terminate();
+      worker = null;
     }
-  };
+  }
 
   // The name of the download: NAME.row for encrypt, NAME without .row for decrypt.
   function resultName(name, decrypt) {
@@ -165,51 +292,277 @@
     return name.endsWith('.row') && name.length > 4 ? name.slice(0, -4) : `${name}.text`;
   }
 
-  async function run(decrypt) {
-    const source = chosenFile || new Blob([textField.value]);
-    const name = chosenFile ? chosenFile.name : 'text';
-    const wrap = Math.max(0, Math.min(2 ** 30, Math.floor(Number(wrapField.value) || 0)));
-    buttons.forEach((button) => { button.disabled = true; });
-    progress.value = 0;
+  // The most bytes a result can have: 8 digits and a space a text byte; a byte a digit and a
+  // blank of a row.
+  function largestResult(size, decrypt) {
+    return decrypt ? Math.ceil(size / 2) + 1 : 9 * size + 1;
+  }
+
+  function quoted(name) {
+    return `'${name.replace(/'/g, "'\\''")}'`;
+  }
+
+  // Where the result goes: kept on the page as blobs a chunk, or written to a file as it comes.
+  class ResultStore {
+    constructor(writer) {
+      this.writer = writer;
+      this.blobs = [];
+      this.held = 0;
+      this.mostHeld = 0;
+      this.queue = Promise.resolve();
+      this.failure = null;
+    }
+
+    // Stores `chunk` after those before it, then hands its memory back to the worker.
+    take(chunk, from) {
+      this.held += chunk.length;
+      this.mostHeld = Math.max(this.mostHeld, this.held);
+      this.queue = this.queue.then(async () => {
+        if (this.failure === null) {
+          try {
+            if (this.writer) {
+              await this.writer.write(chunk);
+            } else {
+              this.blobs.push(new Blob([chunk]));
+            }
+          } catch (error) {
+            this.failure = error;
+          }
+        }
+        this.held -= chunk.length;
+        from.postMessage({ stored: chunk.buffer }, [chunk.buffer]);
+      });
+    }
+
+    async stored() {
+      await this.queue;
+      if (this.failure !== null) {
+        throw this.failure;
+      }
+    }
+
+    async discard() {
+      this.blobs = [];
+      if (this.writer) {
+        await this.writer.abort().catch(() => {});
+      }
+    }
+  }
+
+  function setBusy(busy) {
+    buttons.forEach((button) => { button.disabled = busy; });
+    cancelButton.hidden = !busy;
+    progressPart.hidden = !busy;
+  }
+
+  function clearResult() {
     errorsView.textContent = '';
-    resultState.textContent = decrypt ? 'Decrypting…' : 'Encrypting…';
     resultView.textContent = '';
+    copyButton.hidden = true;
     download.hidden = true;
+    download.classList.remove('partial');
     if (downloadAddress) {
       URL.revokeObjectURL(downloadAddress);
       downloadAddress = null;
     }
-    const done = await new Promise((resolve) => {
-      jobDone = resolve;
-      worker.postMessage({ decrypt, key: keyField.value, name, wrap, source, shownSize });
-    });
-    jobDone = null;
-    const { status, seconds, result } = done;
-    errorsView.textContent = done.errors;
-    resultView.textContent = done.shown;
-    resultState.textContent = `${status === 0 ? 'Done' : 'Stopped'}: ${source.size} bytes in, ` +
-      `${result.size} bytes out, ${seconds.toFixed(2)} s` +
-      (result.size > shownSize ? `; the first ${shownSize} bytes are shown.` : '.');
-    if (status !== 2 && status !== null) {
-      downloadAddress = URL.createObjectURL(result);
-      download.href = downloadAddress;
-      download.download = resultName(name, decrypt);
-      download.textContent = `Download ${download.download}`;
-      download.hidden = false;
+  }
+
+  function showProgress(done, total, started) {
+    const seconds = (performance.now() - started) / 1000;
+    const fraction = total > 0 ? done / total : 1;
+    progress.value = fraction;
+    job.progress.push(fraction);
+    const rate = seconds > 0 ? `, ${sizeText(done / seconds)}/s` : '';
+    progressText.textContent = `${sizeText(done)} of ${sizeText(total)} read${rate}`;
+  }
+
+  // Asks where to save, when the result is to go to a file: a writer, or null if none was chosen.
+  async function chooseSaveFile(name) {
+    const handle = await window.showSaveFilePicker({ suggestedName: name });
+    const writable = await handle.createWritable();
+    return { handle, writer: writable.getWriter() };
+  }
+
+  async function run(decrypt) {
+    if (job) {
+      return window.qvx.lastJob;
     }
-    buttons.forEach((button) => { button.disabled = false; });
-    window.qvx.lastJob = { status, seconds, size: result.size, name: download.download };
-    return window.qvx.lastJob;
+    lastCommandDecrypts = decrypt;
+    const started = performance.now();
+    const source = chosenFile || new Blob([textField.value]);
+    const name = chosenFile ? chosenFile.name : 'text';
+    const outName = resultName(name, decrypt);
+    const wrap = Math.max(0, Math.min(2 ** 30, Math.floor(Number(wrapField.value) || 0)));
+    const key = keyField.value.trim();
+    clearResult();
+    const finish = (outcome) => {
+      window.qvx.lastJob = { ...outcome, progress: outcome.progress || [],
+        seconds: (performance.now() - started) / 1000 };
+      return window.qvx.lastJob;
+    };
+
+    let save = null;
+    const largest = largestResult(source.size, decrypt);
+    if (toFile.checked && canSave) {
+      try {
+        save = await chooseSaveFile(outName);
+      } catch (error) {
+        resultState.textContent = error.name === 'AbortError' ?
+          'Not run: no file was chosen to save to.' : `Not run: ${error.message}`;
+        return finish({ status: null, outcome: 'not run' });
+      }
+    } else if (largest > window.qvx.memoryBudget) {
+      errorsView.textContent = `The result could be up to ${sizeText(largest)}, more than this ` +
+        `page keeps in memory (${sizeText(window.qvx.memoryBudget)}). ` +
+        (canSave ? 'Tick "Save the result straight to a file" to write it to a file of any ' +
+          'size, or run' : 'Run') +
+        ` the program: qvx ${decrypt ? 'decrypt' : 'encrypt'} KEY ${quoted(name)} > ` +
+        `${quoted(outName)}`;
+      resultState.textContent = 'Not run.';
+      return finish({ status: null, outcome: 'too large' });
+    }
+
+    setBusy(true);
+    progress.value = 0;
+    progressText.textContent = '';
+    resultState.textContent = `${decrypt ? 'Decrypting' : 'Encrypting'} ${sizeText(source.size)}…`;
+    const store = new ResultStore(save && save.writer);
+    const thread = workerForJob();
+    const heard = await new Promise((resolve) => {
+      job = {
+        progress: [],
+        heard(data) {
+          if (data.progress) {
+            showProgress(data.progress.done, data.progress.total, started);
+          } else if (data.chunk) {
+            store.take(data.chunk, thread);
+          } else {
+            resolve(data);
+          }
+        },
+      };
+      thread.postMessage({ job: { decrypt, key, name, wrap, source, chunkSize } });
+    });
+    const seen = job.progress;
+    job = null;
+
+    let outcome;
+    if (heard.done) {
+      try {
+        await store.stored();
+      } catch (error) {
+        heard.failed = `the result could not be saved: ${error.message}`;
+      }
+    }
+    if (!heard.done || heard.failed) {
+      endWorker();
+      await store.discard();
+      if (heard.cancelled) {
+        resultState.textContent = 'Cancelled: nothing of the result is kept.';
+        outcome = { status: null, outcome: 'cancelled' };
+      } else {
+        errorsView.textContent = `qvx stopped: ${heard.failed}`;
+        resultState.textContent = 'Failed: nothing of the result is kept. The next job starts afresh.';
+        outcome = { status: null, outcome: 'failed' };
+      }
+      setBusy(false);
+      return finish({ ...outcome, progress: seen });
+    }
+
+    const { status, whole, size, errors, shown } = heard.done;
+    errorsView.textContent = errors;
+    let link = null;
+    if (status === 2) {
+      await store.discard();
+      resultState.textContent = 'Not run: the key is refused.';
+    } else if (save) {
+      if (whole) {
+        await save.writer.close();
+        resultState.textContent = `Saved ${sizeText(size)} to ${save.handle.name}.`;
+      } else {
+        await store.discard();
+        resultState.textContent = 'Stopped at an error: nothing was saved.';
+      }
+    } else if (size === 0) {
+      resultState.textContent = whole ? 'Done: the result is empty.' :
+        'Stopped at an error, before any result.';
+    } else {
+      const blob = new Blob(store.blobs, { type: 'application/octet-stream' });
+      store.blobs = [];
+      downloadAddress = URL.createObjectURL(blob);
+      download.href = downloadAddress;
+      download.download = whole ? outName : `${outName}.partial`;
+      download.textContent = whole ? `Download ${download.download} (${sizeText(size)})` :
+        `Download the part before the error, ${download.download} (${sizeText(size)})`;
+      download.classList.toggle('partial', !whole);
+      download.hidden = false;
+      link = download.download;
+      resultState.textContent = `${whole ? 'Done' : 'Stopped at an error: the result is partial'}` +
+        `: ${sizeText(source.size)} in, ${sizeText(size)} out.`;
+    }
+    resultView.textContent = shown;
+    if (shown !== '') {
+      copyButton.hidden = false;
+      const shownAll = size <= 65536;
+      copyButton.textContent = shownAll ? 'Copy' : 'Copy the first 64 KiB';
+      if (!shownAll) {
+        resultState.textContent += ` The first 64 KiB is shown; Copy takes what is shown.`;
+      }
+    }
+    const seconds = (performance.now() - started) / 1000;
+    resultState.textContent += ` ${seconds.toFixed(2)} s.`;
+    setBusy(false);
+    return finish({ status, whole, size, name: link, outcome: 'done', progress: seen,
+      mostHeld: store.mostHeld });
   }
   buttons[0].addEventListener('click', () => run(false));
   buttons[1].addEventListener('click', () => run(true));
+  cancelButton.addEventListener('click', () => {
+    if (job) {
+      job.heard({ cancelled: true });
+    }
+  });
+  // Enter in a field runs the command run last.
+  for (const field of [keyField, wrapField]) {
+    field.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') {
+        event.preventDefault();
+        run(lastCommandDecrypts);
+      }
+    });
+  }
+
+  copyButton.addEventListener('click', async () => {
+    const text = resultView.textContent;
+    try {
+      await navigator.clipboard.writeText(text);
+    } catch (error) {
+      // Where the clipboard API is refused, a selection copies as Ctrl-C does.
+      const field = document.createElement('textarea');
+      field.value = text;
+      document.body.append(field);
+      field.select();
+      document.execCommand('copy');
+      field.remove();
+    }
+    const label = copyButton.textContent;
+    copyButton.textContent = 'Copied';
+    setTimeout(() => { copyButton.textContent = label; }, 1500);
+  });
 
   // What tests, and a person at the browser's console, can reach.
   window.qvx = {
     terminal,
     status: undefined,
     lastJob: undefined,
+    memoryBudget: defaultBudget,
     get running() { return running; },
+    get busy() { return job !== null; },
+    // Gives the terminal a size of its own, no longer that of its box.
+    setSize(columns, rows) {
+      fitting = false;
+      terminal.resize(columns, rows);
+    },
     // Resolves once the program waits for typing with nothing typed left, and the terminal
     // shows everything it was sent.
     async settled() {

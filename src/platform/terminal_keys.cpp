@@ -103,6 +103,15 @@ void TerminalKeys::end_sequence(wchar_t final, std::wstring& keys) {
         mouse_left_ = mouse_report_size;
         return;
     }
+    if (state == State::control_sequence && final == L'~' &&
+        (parameters_ == L"200" || parameters_ == L"201")) {
+        pasting_ = parameters_ == L"200";
+        return;
+    }
+    if (pasting_) {
+        // A paste is text: what looks like a key inside it is none.
+        return;
+    }
     std::wstring_view key;
     if (final >= L'a' && final <= L'd') {
         // rxvt's arrows with Shift (ESC [ a to d) and with Ctrl (ESC O a to d), which moves
@@ -139,6 +148,9 @@ bool TerminalKeys::take_after_escape(wchar_t c, std::wstring& keys) {
         state_ = State::escape;
         alt_ = true;
         return false;
+    } else if (pasting_) {
+        // Inside a paste, ESC with a character is no Alt key: the character is text.
+        return true;
     } else if (c == L'b' || c == L'B') {
         keys.append(editor_keys::word_left);
     } else if (c == L'f' || c == L'F') {
@@ -256,7 +268,11 @@ void TerminalKeys::take(wchar_t c, std::wstring& keys) {
     }
     const bool line_feed_after_cr = c == L'\n' && after_cr_;
     after_cr_ = c == L'\r';
-    if (!line_feed_after_cr) {
+    // Inside a paste, only its line ends and tabs of all the control characters reach the
+    // editor: a paste cannot edit the line.
+    const bool pasted_control =
+        pasting_ && c != L'\r' && c != L'\n' && c != L'\t' && (c < L' ' || c == 0x7F);
+    if (!line_feed_after_cr && !pasted_control) {
         keys += c;
     }
 }

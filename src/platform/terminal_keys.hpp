@@ -41,6 +41,9 @@ inline constexpr std::wstring_view delete_previous_word = L"\x1b\x7f";
 //   alone;
 // - Alt with b, f, d or Backspace as the word keys of shells, Alt with anything else as nothing;
 // - a line feed right after a CR as nothing, so CR LF is one line end, as a pipe reads it;
+// - a paste that the terminal brackets (ESC [ 200 ~ to ESC [ 201 ~, where the program has asked for
+//   it with ESC [ ? 2004 h) as text: its characters, tabs and line ends as they are, and nothing of
+//   its other control characters and sequences, so that a paste cannot act as keys;
 // - every other character as it is.
 class TerminalKeys {
 public:
@@ -70,6 +73,7 @@ private:
     bool intermediates_ = false;
     bool alt_ = false;  // an ESC came before the sequence's own: rxvt's Alt
     bool after_cr_ = false;
+    bool pasting_ = false;  // inside a bracketed paste
     int mouse_left_ = 0;  // characters of a mouse report still to come
 };
 

@@ -1,6 +1,8 @@
 // A line typed at a terminal that only shows what it is sent: its keys and its drawing.
 #include "platform/typed_line.hpp"
 
+#include "platform/character_width.hpp"
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -30,31 +32,23 @@ void append_utf8(char32_t c, std::string& out) {
     }
 }
 
-// Whether `c` takes two columns: the East Asian wide and full-width ranges.
-bool is_wide(char32_t c) {
-    constexpr std::pair<char32_t, char32_t> wide[] = {
-        {0x1100, 0x115F},   {0x2E80, 0x303E}, {0x3041, 0x33FF}, {0x3400, 0x4DBF},
-        {0x4E00, 0x9FFF},   {0xA000, 0xA4CF}, {0xAC00, 0xD7A3}, {0xF900, 0xFAFF},
-        {0xFE30, 0xFE4F},   {0xFF00, 0xFF60}, {0xFFE0, 0xFFE6}, {0x20000, 0x2FFFD},
-        {0x30000, 0x3FFFD},
-    };
-    return std::any_of(std::begin(wide), std::end(wide),
-                       [c](const auto& range) { return c >= range.first && c <= range.second; });
-}
-
 // The cell after character `c` drawn from `cell`, on rows `columns` wide. A tab is spaces to the
 // next multiple of 8, or to the row's end; a wide character that does not fit on the row starts
-// the next one.
-std::size_t advance(std::size_t cell, wchar_t c, std::size_t columns) {
+// the next one. A character of no width joins the cell of the character drawn right before it
+// (`after_character`); with none to join, the terminal gives it a cell of its own.
+std::size_t advance(std::size_t cell, wchar_t c, std::size_t columns, bool after_character) {
     const std::size_t column = cell % columns;
     if (c == L'\t') {
         return cell + std::min(8 - column % 8, columns - column);
     }
-    if (is_wide(static_cast<char32_t>(c)) && columns > 1) {
+    const std::size_t width = terminal_columns(static_cast<char32_t>(c));
+    if (width == 2 && columns > 1) {
         return (column + 1 == columns ? cell + 1 : cell) + 2;
     }
-    return cell + 1;
+    return cell + (width == 0 && after_character ? 0 : 1);
 }
+
+bool has_no_width(wchar_t c) { return terminal_columns(static_cast<char32_t>(c)) == 0; }
 
 // A character of a word, for the word keys: letters, digits, "*?_-.[]~=", and every character
 // beyond ASCII.
@@ -235,17 +229,23 @@ bool TypedLine::take_sequence(std::wstring_view key, std::string& drawn) {
 }
 
 void TypedLine::insert(std::wstring_view characters, std::string& drawn) {
+    if (text_.size() + characters.size() > max_characters) {
+        // The bell says that the rest was not typed.
+        characters = characters.substr(0, max_characters - text_.size());
+        drawn += '\a';
+    }
     if (characters.empty()) {
         return;
     }
     const std::size_t at = cursor_;
     text_.insert(at, characters);
     cursor_ += characters.size();
-    if (cursor_ == text_.size()) {
+    // A character of no width is drawn right after the one it joins.
+    if (cursor_ == text_.size() && !has_no_width(characters.front())) {
         // Typing at the end, as a paste does, draws only what is new, and costs the same
         // however long the line.
         move_screen_cursor(end_cell_, drawn);
-        draw(characters, drawn);
+        draw(at, drawn);
         end_cell_ = shown_;
         return;
     }
@@ -284,21 +284,33 @@ void TypedLine::recall(bool older, std::string& drawn) {
 std::size_t TypedLine::cell_of(std::size_t index) const {
     std::size_t cell = text_origin_;
     for (std::size_t i = 0; i < index; ++i) {
-        cell = advance(cell, text_[i], columns_);
+        cell = advance(cell, text_[i], columns_, i > 0);
     }
     return cell;
 }
 
 void TypedLine::redraw_from(std::size_t index, std::string& drawn) {
-    move_screen_cursor(cell_of(index), drawn);
-    draw(std::wstring_view(text_).substr(index), drawn);
+    // A character of no width is drawn into the cell of the character before it, which may have
+    // gained or lost one: that cell is drawn again from its first character, which a terminal
+    // draws afresh, without what was joined to it.
+    if (index > 0) {
+        --index;
+        while (index > 0 && has_no_width(text_[index])) {
+            --index;
+        }
+    }
+    // One that starts the line joins nothing: the cursor is put in place, which the terminal
+    // takes as the end of what it would join.
+    const bool lone = index == 0 && !text_.empty() && has_no_width(text_.front());
+    move_screen_cursor(cell_of(index), drawn, lone);
+    draw(index, drawn);
     end_cell_ = shown_;
     drawn += "\x1b[J";
     move_screen_cursor(cell_of(cursor_), drawn);
 }
 
-void TypedLine::move_screen_cursor(std::size_t cell, std::string& drawn) {
-    if (cell == shown_) {
+void TypedLine::move_screen_cursor(std::size_t cell, std::string& drawn, bool always) {
+    if (cell == shown_ && !always) {
         return;
     }
     const std::size_t from_row = shown_ / columns_;
@@ -315,9 +327,11 @@ void TypedLine::move_screen_cursor(std::size_t cell, std::string& drawn) {
     shown_ = cell;
 }
 
-void TypedLine::draw(std::wstring_view characters, std::string& drawn) {
-    for (const wchar_t c : characters) {
-        const std::size_t next = advance(shown_, c, columns_);
+void TypedLine::draw(std::size_t index, std::string& drawn) {
+    const std::wstring_view characters = std::wstring_view(text_).substr(index);
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        const wchar_t c = characters[at];
+        const std::size_t next = advance(shown_, c, columns_, index + at > 0);
         if (c == L'\t') {
             drawn.append(next - shown_, ' ');
         } else {

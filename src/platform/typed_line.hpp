@@ -21,11 +21,18 @@ namespace qvx {
 // each once in a row; the line being typed is kept); Ctrl-L clears the screen. Any other control
 // character types nothing.
 //
+// A line holds at most max_characters characters: what would go past them is not typed, and the
+// bell rings (BEL is drawn).
+//
 // Drawing assumes a terminal that wraps at its last column (as xterm does), with the line
-// starting at a known column; each character takes one column, East Asian wide ones two, a tab
-// up to the next multiple of 8. Keys take the forms that TerminalKeys hands on.
+// starting at a known column; each character takes the columns xterm.js gives it
+// (terminal_columns: none for combining and zero-width characters, which join the character
+// before them, two for East Asian wide ones), a tab up to the next multiple of 8. Keys take the
+// forms that TerminalKeys hands on.
 class TypedLine {
 public:
+    static constexpr std::size_t max_characters = std::size_t{1} << 20U;
+
     // What a key did.
     enum class Outcome {
         editing,      // the line is still being typed
@@ -74,10 +81,12 @@ private:
     // Draws the characters from `index` to the end, clears what is left of an older, longer
     // line, and puts the screen's cursor back at the line's cursor.
     void redraw_from(std::size_t index, std::string& drawn);
-    // Moves the screen's cursor from cell `shown_` to `cell`.
-    void move_screen_cursor(std::size_t cell, std::string& drawn);
-    // Draws `characters`, which start at cell `shown_`, and follows the cursor.
-    void draw(std::wstring_view characters, std::string& drawn);
+    // Moves the screen's cursor from cell `shown_` to `cell`; with `always`, sends the move
+    // even where it stands there.
+    void move_screen_cursor(std::size_t cell, std::string& drawn, bool always = false);
+    // Draws the characters from `index` to the end, which start at cell `shown_`, and follows
+    // the cursor.
+    void draw(std::size_t index, std::string& drawn);
     [[nodiscard]] std::size_t index_of_previous_word() const;
     [[nodiscard]] std::size_t index_of_next_word_end() const;
 

@@ -5,17 +5,45 @@
 #include <cstddef>
 #include <cstdlib>
 
+#include "platform/character_width.hpp"
+
 namespace qvx::testing {
 
-std::string& Screen::current() {
+namespace {
+
+// The bytes of a UTF-8 character that starts with `lead`.
+std::size_t utf8_length(unsigned char lead) {
+    if (lead >= 0xF0) {
+        return 4;
+    }
+    if (lead >= 0xE0) {
+        return 3;
+    }
+    return lead >= 0xC0 ? 2 : 1;
+}
+
+char32_t decode(std::string_view character) {
+    if (character.size() == 1) {
+        return static_cast<unsigned char>(character[0]);
+    }
+    char32_t code = static_cast<unsigned char>(character[0]) & (0x7FU >> character.size());
+    for (const char byte : character.substr(1)) {
+        code = (code << 6U) | (static_cast<unsigned char>(byte) & 0x3FU);
+    }
+    return code;
+}
+
+}  // namespace
+
+std::vector<std::string>& Screen::current() {
     if (rows_.size() <= row_) {
         rows_.resize(row_ + 1);
     }
-    std::string& current_row = rows_[row_];
-    if (current_row.size() < columns_) {
-        current_row.resize(columns_, ' ');
+    std::vector<std::string>& cells = rows_[row_];
+    if (cells.size() < columns_) {
+        cells.resize(columns_, std::string(1, ' '));
     }
-    return current_row;
+    return cells;
 }
 
 void Screen::take(std::string_view bytes) {
@@ -27,33 +55,65 @@ void Screen::take(std::string_view bytes) {
                 sequence_.clear();
                 control_sequence(digits.empty() ? 0 : std::stoul(digits), c);
             }
+        } else if (!character_.empty()) {
+            character_ += c;
+            if (character_.size() == utf8_length(static_cast<unsigned char>(character_[0]))) {
+                put(character_, decode(character_));
+                character_.clear();
+            }
         } else if (c == '\x1b') {
             sequence_.assign(1, c);
+            after_character_ = false;
         } else if (c == '\r') {
             column_ = 0;
             pending_wrap_ = false;
+            after_character_ = false;
         } else if (c == '\n') {
             ++row_;
             column_ = 0;
             pending_wrap_ = false;
+            after_character_ = false;
+        } else if (c == '\a') {
+            after_character_ = false;
+        } else if (utf8_length(static_cast<unsigned char>(c)) > 1) {
+            character_.assign(1, c);
         } else {
-            put(c);
+            put(std::string_view(&c, 1), static_cast<unsigned char>(c));
         }
     }
 }
 
-void Screen::put(char c) {
-    if (pending_wrap_) {
+void Screen::put(std::string_view character, char32_t code) {
+    const std::size_t width = terminal_columns(code);
+    if (width == 0 && after_character_) {
+        // Joins the cell printed last: the one the cursor stands on while a wrap is pending,
+        // else the one before it, or the first half of a wide character before that.
+        std::vector<std::string>& cells = current();
+        std::size_t cell = pending_wrap_ ? column_ : column_ - 1;
+        if (cells[cell].empty() && cell > 0) {
+            --cell;
+        }
+        cells[cell] += character;
+        return;
+    }
+    if (pending_wrap_ || (width == 2 && column_ + 1 == columns_)) {
         ++row_;
         column_ = 0;
         pending_wrap_ = false;
     }
-    current()[column_] = c;
-    if (column_ + 1 == columns_) {
+    std::vector<std::string>& cells = current();
+    cells[column_] = character;
+    if (width == 2) {
+        cells[column_ + 1].clear();
+    }
+    const std::size_t taken = std::max<std::size_t>(width, 1);
+    if (column_ + taken == columns_) {
+        column_ = columns_ - 1;
         pending_wrap_ = true;
     } else {
-        ++column_;
+        column_ += taken;
     }
+    after_character_ = true;
 }
 
 void Screen::control_sequence(std::size_t count, char final) {
@@ -81,7 +141,9 @@ void Screen::control_sequence(std::size_t count, char final) {
             rows_.clear();
             break;
         }
-        std::fill(current().begin() + static_cast<std::ptrdiff_t>(column_), current().end(), ' ');
+        for (std::size_t cell = column_; cell < columns_; ++cell) {
+            current()[cell].assign(1, ' ');
+        }
         rows_.resize(row_ + 1);
         break;
     default:
@@ -91,7 +153,11 @@ void Screen::control_sequence(std::size_t count, char final) {
 
 std::vector<std::string> Screen::rows() const {
     std::vector<std::string> shown;
-    for (std::string shown_row : rows_) {
+    for (const std::vector<std::string>& cells : rows_) {
+        std::string shown_row;
+        for (const std::string& cell : cells) {
+            shown_row += cell;
+        }
         shown_row.erase(shown_row.find_last_not_of(' ') + 1);
         shown.push_back(shown_row);
     }

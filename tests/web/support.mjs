@@ -48,6 +48,8 @@ export async function openPage(browser) {
   });
   await page.goto(pathToFileURL(pagePath).href);
   await page.waitForFunction(() => window.qvx && window.qvx.running);
+  // The size of the native program's terminal that the screens are held to.
+  await page.evaluate(() => window.qvx.setSize(80, 24));
   await page.evaluate(() => window.qvx.settled());
   return { page, problems };
 }
