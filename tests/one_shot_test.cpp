@@ -45,7 +45,8 @@ TEST(OneShotTest, EncryptWritesEveryByteOfTheInputAndOneLineFeed) {
     EXPECT_EQ(encrypt("hi").output, "1101000 1101001 \n");
     // Line feeds, CRs and the bytes of every later line are text like any other.
     EXPECT_EQ(encrypt("a\r\nb\n").output, "1100001 1101 1010 1100010 1010 \n");
-    EXPECT_EQ(encrypt("").output, "\n");
+    // Nothing in, nothing out, as base64 and basenc do.
+    EXPECT_EQ(encrypt("").output, "");
     const Session session = encrypt("hi", {'-', 100});
     EXPECT_EQ(session.output, "100 101 \n");
     EXPECT_EQ(session.status, 0);
@@ -100,7 +101,9 @@ TEST(OneShotTest, EncryptThatLosesBytesSaysSoAndFails) {
         EXPECT_EQ(session.errors, c.note) << c.text;
         // The row is written all the same; the status tells a script it is not the whole text.
         EXPECT_EQ(session.status, *c.note == '\0' ? 0 : 1) << c.text;
-        EXPECT_EQ(session.output.back(), '\n') << c.text;
+        // An empty input gives an empty row.
+        EXPECT_EQ(session.output.empty(), *c.text == '\0') << c.text;
+        EXPECT_TRUE(session.output.empty() || session.output.back() == '\n') << c.text;
     }
 }
 
@@ -420,7 +423,7 @@ TEST(OneShotTest, EncryptWrapsItsNumbersInLinesOfAtMostTheColumnsGiven) {
         // A number wider than the lines stands alone on one.
         {"hi", 3, "\n", "1101000\n1101001\n"},
         {"hi", 1, "\n", "1101000\n1101001\n"},
-        {"", 76, "\n", "\n"},
+        {"", 76, "\n", ""},
         {"\x01\x01\x01\x01", 3, "\n", "1 1\n1 1\n"},
         {"\x01\x01\x01\x01", 5, "\n", "1 1 1\n1\n"},
     };

@@ -100,6 +100,7 @@ struct OneShotRun::State {
         }
         lost += writer->count_lost(at_hand);
         in.consume(at_hand.size());
+        any_text = true;
         return true;
     }
 
@@ -126,6 +127,7 @@ struct OneShotRun::State {
     ByteOrderMarkSkipper without_mark;
     ConsoleInput in;
     std::optional<CodeWriter> writer;
+    bool any_text = false;   // encrypt has read a byte
     std::size_t lost = 0;    // bytes whose codes will not come back
     std::size_t column = 0;  // of the open line of a wrapped row
     std::unique_ptr<FileNumberStream> pieces;
@@ -159,8 +161,8 @@ int OneShotRun::finish() {
     bool stray_byte = false;
     if (s.writer) {
         // The row's line end follows only a whole input: a row cut short by a read error must
-        // not look whole.
-        if (s.in.error()) {
+        // not look whole. An empty input gives an empty output, as base64 gives.
+        if (s.in.error() || !s.any_text) {
             out.flush();
         } else {
             out.write_line_end();

@@ -69,7 +69,7 @@ private:
 
 // Runs `job` from `input` (opened from job.input) to `output`, and returns the exit status.
 // Encrypt writes the binary digits of every byte's code, each followed by a space, then one line
-// end (or, with job.wrap, lines of numbers); a note on `errors` says how many bytes will not come
+// end (or, with job.wrap, lines of numbers), and nothing at all for an empty input; a note on `errors` says how many bytes will not come
 // back, if any. Decrypt writes the byte of every number and nothing else, and stops at the first
 // byte that is neither a digit nor a blank, naming its place as "qvx: NAME:LINE:COLUMN: ..."
 // (NAME is job.input); a byte order mark that starts its input is dropped, as the dialogue drops

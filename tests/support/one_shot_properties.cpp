@@ -95,7 +95,8 @@ std::string one_shot_fault(std::string_view case_bytes) {
         return "a file read in pieces on several threads gave another result";
     }
     if (job.command == OneShotCommand::encrypt) {
-        if (whole.output != plain_row(input, job.key) + "\n") {
+        // An empty input gives an empty output, as base64 gives.
+        if (whole.output != (input.empty() ? "" : plain_row(input, job.key) + "\n")) {
             return "encrypt did not write the plain row";
         }
         // A row that lost bytes (codes below 0) fails, with its note; one that lost none
