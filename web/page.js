@@ -91,16 +91,25 @@
   const consoleState = byId('console-state');
   const restartButton = byId('restart');
 
-  // F2 leaves the terminal for the files part: no key of the line editor is F2.
+  // By keyboard the terminal is one stop of Tab, its box: Enter (or F2) there types in the
+  // terminal, where Tab types a tab, and F2, which is no key of the line editor, leaves it for its
+  // box again, from where Tab goes on. A click types in it at once.
+  terminal.textarea.tabIndex = -1;
   terminal.attachCustomKeyEventHandler((event) => {
     if (event.key === 'F2') {
       if (event.type === 'keydown') {
         event.preventDefault();
-        byId('files-part').focus();
+        terminalBox.focus();
       }
       return false;
     }
     return true;
+  });
+  terminalBox.addEventListener('keydown', (event) => {
+    if (event.target === terminalBox && (event.key === 'Enter' || event.key === 'F2')) {
+      event.preventDefault();
+      terminal.focus();
+    }
   });
 
   // What has been typed and not yet taken by the program, as UTF-8 pieces.
@@ -173,8 +182,12 @@
       // A new session starts on a clean line, a blank one after the last.
       terminal.write(terminal.buffer.active.cursorX === 0 ? '\n' : '\n\n');
     }
+    // The first session waits for a click or Enter on the terminal; one started again from it
+    // or its button types there at once.
+    if (sessions > 0) {
+      terminal.focus();
+    }
     sessions += 1;
-    terminal.focus();
     const module = await consoleModule;
     let status;
     try {

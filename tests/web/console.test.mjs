@@ -65,6 +65,12 @@ const sessions = [
     steps: ['hello', enter, 'encrypt decrypt', enter, '+4', enter, 'hi', enter, { ctrl: 'd' }],
   },
   {
+    name: 'characters that would turn the text around shown, not obeyed',
+    steps: ['decrypt', enter,
+      nativeOneShot(['encrypt', '+256'], { input: 'abc\u202edcba\u2066x' }).output.toString().trim(),
+      enter, '+256', enter, 'exit', enter],
+  },
+  {
     name: 'Ctrl-D inside a command',
     steps: ['decrypt', enter, '1 10 11', enter, { ctrl: 'd' }],
   },
@@ -126,6 +132,67 @@ test('after the dialogue ends, Enter or the button starts it again', async () =>
   const screen = await pageScreen(page);
   assert.equal(screen.filter((row) => row === 'Welcome to QVX.').length, 3);
   assert.equal(screen[screen.length - 2], '1100010');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+// The logical lines on the page's screen: rows that wrap joined.
+async function screenLines(page) {
+  await page.evaluate(() => window.qvx.settled());
+  return page.evaluate(() => {
+    const buffer = window.qvx.terminal.buffer.active;
+    const lines = [];
+    for (let row = 0; row < buffer.length; row += 1) {
+      const line = buffer.getLine(row);
+      const text = line.translateToString(true);
+      if (line.isWrapped && lines.length > 0) {
+        lines[lines.length - 1] += text;
+      } else {
+        lines.push(text);
+      }
+    }
+    return lines;
+  });
+}
+
+test('the line editor puts characters where the terminal draws them', async () => {
+  const prompt = 'Please enter the encrypted text word: ';
+  // Combining and zero-width characters join the one before; U+4DC0 and U+FE50 are wide there.
+  const cases = [
+    { steps: ['e\u0301bcd', { key: 'End' }, { key: 'Left' }, 'X'], line: 'e\u0301bcXd' },
+    { steps: ['\u4dc0\u4dc0ab', { key: 'Home' }, { key: 'Right' }, 'X'],
+      line: '\u4dc0X\u4dc0ab' },
+    { steps: ['\ufe50\ufe50', { key: 'Left' }, 'Y'], line: '\ufe50Y\ufe50' },
+    { steps: ['a\u200bb\u200bc', { key: 'Left' }, { key: 'Left' }, { key: 'Left' }, 'Z'],
+      line: 'a\u200bZb\u200bc' },
+    // A wide character that would take the last column starts the next row.
+    { steps: [`${'a'.repeat(41)}\u4e2db`, { key: 'Home' }, 'Q'],
+      line: `Q${'a'.repeat(41)}\u4e2db` },
+  ];
+  for (const c of cases) {
+    const { page, problems } = await openPage(browser);
+    await typeIntoPage(page, ['encrypt', enter, '+256', enter, ...c.steps, enter]);
+    const lines = await screenLines(page);
+    const at = lines.findIndex((line) => line.startsWith(prompt));
+    const row = lines[at + 1];
+    const taken = nativeOneShot(['decrypt', '+256'], { input: row }).output.toString();
+    assert.equal(taken, c.line);
+    assert.equal(lines[at], prompt + c.line);
+    assert.deepEqual(problems, []);
+    await page.close();
+  }
+});
+
+test('a paste is text: its control characters are no keys', async () => {
+  const { page, problems } = await openPage(browser);
+  await typeIntoPage(page, ['encrypt', enter, '+3', enter, 'ab']);
+  await page.evaluate(() => window.qvx.terminal.paste(`\x01\x0b${'\x19'.repeat(40)}cd\x1b[D`));
+  await typeIntoPage(page, ['e', enter]);
+  const lines = await screenLines(page);
+  const at = lines.findIndex((line) => line.startsWith('Please enter the encrypted text word: '));
+  assert.equal(lines[at], 'Please enter the encrypted text word: abcde');
+  assert.equal(`${lines[at + 1]}\n`,
+    nativeOneShot(['encrypt', '+3'], { input: 'abcde' }).output.toString());
   assert.deepEqual(problems, []);
   await page.close();
 });

@@ -2,6 +2,7 @@
 // files and typed text, with their errors, notes, progress and downloads.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { existsSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 
@@ -95,16 +96,17 @@ test('a 50 MiB file is read in pieces, with its progress shown', async () => {
   const size = readFileSync(rowFile).length;
   assert.ok(size >= 50 << 20, `the row is ${size} bytes`);
 
-  const progress = [];
-  const watch = setInterval(() => {
-    page.$eval('#progress', (bar) => bar.value).then((value) => progress.push(value), () => {});
-  }, 10);
   const job = await runJob(page, { command: 'decrypt', key: '+3', file: rowFile });
-  clearInterval(watch);
   assert.equal(job.status, 0, job.errors);
-  const between = new Set(progress.filter((value) => value > 0 && value < 1));
-  assert.ok(between.size >= 3, `progress seen: ${[...between].join(', ')}`);
-  assert.equal(await page.$eval('#progress', (bar) => bar.value), 1);
+  // Every value the bar took, as the page kept them: however busy the machine, the bar moved
+  // through the file.
+  const between = new Set(job.progress.filter((value) => value > 0 && value < 1));
+  assert.ok(between.size >= 3, `progress seen: ${job.progress.join(', ')}`);
+  assert.equal(job.progress[job.progress.length - 1], 1);
+  assert.deepEqual(job.progress, [...job.progress].sort((a, b) => a - b));
+  // Idle, there is no bar.
+  assert.equal(await page.$eval('#progress-part', (part) => part.hidden), true);
+  assert.match(await page.$eval('#result-state', (state) => state.textContent), /MiB in/);
   assert.deepEqual((await downloadResult(page, downloads)).bytes, text);
   assert.deepEqual(problems, []);
   await page.close();
@@ -161,12 +163,12 @@ test('a decrypted text is shown with its controls visible', async () => {
   await page.close();
 });
 
-test('a file dropped on the page is the one encrypted, and its name the download\'s', async () => {
+test('a file dropped anywhere on the page is the one encrypted, and its name the download\'s', async () => {
   const { page, problems, downloads } = await filesPage();
   await page.evaluate(() => {
     const dropped = new DataTransfer();
     dropped.items.add(new File(['dropped text'], 'dropped.txt'));
-    document.getElementById('drop').dispatchEvent(
+    document.getElementById('console-heading').dispatchEvent(
       new DragEvent('drop', { dataTransfer: dropped, bubbles: true, cancelable: true }));
   });
   assert.match(await page.$eval('#file-name', (label) => label.textContent), /dropped\.txt/);
@@ -177,6 +179,280 @@ test('a file dropped on the page is the one encrypted, and its name the download
   const row = await downloadResult(page, downloads);
   assert.equal(row.name, 'dropped.txt.row');
   assert.deepEqual(row.bytes, nativeOneShot(['encrypt', '+128'], { input: 'dropped text' }).output);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+// Runs the job the fields hold now and waits for its end.
+async function runAsFieldsSay(page, command) {
+  await page.evaluate(() => { window.qvx.lastJob = undefined; });
+  await page.click(`#${command}`);
+  await page.waitForFunction(() => window.qvx.lastJob, { timeout: 300000 });
+  return page.evaluate(() => window.qvx.lastJob);
+}
+
+// What the files part offers once a job has ended.
+const offered = (page) => page.evaluate(() => ({
+  errors: document.getElementById('errors').textContent,
+  state: document.getElementById('result-state').textContent,
+  download: document.getElementById('download').hidden ? null :
+    document.getElementById('download').download,
+  buttons: ['encrypt', 'decrypt'].map((id) => document.getElementById(id).disabled),
+  cancel: document.getElementById('cancel').hidden,
+  bar: document.getElementById('progress-part').hidden,
+}));
+
+test('whatever stops the worker is one error line, the buttons come back, and the next job works',
+  async () => {
+    const { page, problems } = await filesPage();
+    const original = await page.$eval('#qvx-files-worker', (script) => script.textContent);
+    // Each fault added to the worker's script, which the page starts a new worker from.
+    const faults = [
+      { name: 'a throw', said: 'RangeError: Array buffer allocation failed',
+        script: "ready.then((m) => { m._qvx_job_feed = () => { throw new RangeError('Array buffer allocation failed'); }; });" },
+      { name: 'a trap in the program', said: 'RuntimeError: memory access out of bounds',
+        script: "ready.then((m) => { m._qvx_job_start = () => { throw new WebAssembly.RuntimeError('memory access out of bounds'); }; });" },
+      { name: 'a rejected promise', said: 'Error: no room for the result',
+        script: "Chunks.prototype.send = () => Promise.reject(new Error('no room for the result'));" },
+      { name: 'an error the worker throws', said: 'the worker broke',
+        script: "throw new Error('the worker broke');" },
+    ];
+    await page.$eval('#key', (field) => { field.value = '+3'; });
+    await page.$eval('#text', (field) => { field.value = 'hello'; });
+    for (const fault of faults) {
+      await page.$eval('#qvx-files-worker', (script, text) => { script.textContent = text; },
+        `${original}\n${fault.script}\n`);
+      const job = await runAsFieldsSay(page, 'encrypt');
+      assert.equal(job.outcome, 'failed', fault.name);
+      const shown = await offered(page);
+      assert.match(shown.errors, /^qvx stopped: /, fault.name);
+      assert.ok(shown.errors.includes(fault.said), `${fault.name}: ${shown.errors}`);
+      assert.ok(!shown.errors.includes('\n'), fault.name);
+      assert.deepEqual(shown.buttons, [false, false], fault.name);
+      assert.equal(shown.download, null, fault.name);
+      assert.equal(shown.cancel, true, fault.name);
+      assert.equal(shown.bar, true, fault.name);
+    }
+    await page.$eval('#qvx-files-worker', (script, text) => { script.textContent = text; },
+      original);
+    const job = await runAsFieldsSay(page, 'encrypt');
+    assert.equal(job.status, 0);
+    assert.equal((await offered(page)).download, 'text.row');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+test('Cancel stops a 300 MiB decrypt at once, offers nothing of it, and the next job works',
+  async () => {
+    const { page, problems } = await filesPage();
+    const folder = temporaryFolder();
+    const text = Buffer.alloc(38 << 20, 'abcdefghijklmnopqrstuvwxyz');
+    const rowFile = path.join(folder, 'large.row');
+    writeFileSync(rowFile, nativeOneShot(['encrypt', '+3'], { input: text }).output);
+    assert.ok(readFileSync(rowFile).length >= 300 << 20);
+    await (await page.$('#file')).uploadFile(rowFile);
+    await page.$eval('#key', (field) => { field.value = '+3'; });
+    await page.evaluate(() => { window.qvx.lastJob = undefined; });
+    await page.click('#decrypt');
+    await page.waitForFunction(() => document.getElementById('progress').value > 0,
+      { timeout: 120000 });
+    const clicked = Date.now();
+    await page.click('#cancel');
+    await page.waitForFunction(() => window.qvx.lastJob);
+    const stopped = Date.now() - clicked;
+    const job = await page.evaluate(() => window.qvx.lastJob);
+    assert.equal(job.outcome, 'cancelled');
+    assert.ok(job.progress[job.progress.length - 1] < 1, 'the file was not read to its end');
+    assert.ok(stopped < 2000, `stopped after ${stopped} ms`);
+    const shown = await offered(page);
+    assert.equal(shown.download, null);
+    assert.deepEqual(shown.buttons, [false, false]);
+    assert.match(shown.state, /Cancelled/);
+    await page.evaluate(() => document.getElementById('forget-file').click());
+    await page.$eval('#text', (field) => { field.value = 'again'; });
+    assert.equal((await runAsFieldsSay(page, 'encrypt')).status, 0);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+// A save dialog's file, as the page is handed one: a writable stream that keeps what it is
+// written, and whether it was closed or given up.
+async function pretendToSave(page, { refuse } = {}) {
+  await page.evaluate((refused) => {
+    window.saved = { chunks: [], closed: false, aborted: false };
+    window.showSaveFilePicker = async ({ suggestedName }) => {
+      if (refused) {
+        throw new DOMException('The user aborted a request.', 'AbortError');
+      }
+      return {
+        name: suggestedName,
+        createWritable: async () => new WritableStream({
+          write(chunk) { window.saved.chunks.push(chunk.slice()); },
+          close() { window.saved.closed = true; },
+          abort() { window.saved.aborted = true; },
+        }),
+      };
+    };
+  }, Boolean(refuse));
+  await page.$eval('#to-file', (box) => { box.checked = true; });
+}
+
+test('a result saved to a file goes there as it is made, in the same memory whatever its size',
+  async () => {
+    const { page, problems } = await filesPage();
+    const folder = temporaryFolder();
+    const text = Buffer.alloc(16 << 20);
+    for (let at = 0; at < text.length; at += 1) {
+      text[at] = 0x20 + ((at * 2654435761) >>> 9) % 95;
+    }
+    const textFile = path.join(folder, 'big.txt');
+    writeFileSync(textFile, text);
+    const row = nativeOneShot(['encrypt', '+3', textFile]).output;
+    await pretendToSave(page);
+    await (await page.$('#file')).uploadFile(textFile);
+    await page.$eval('#key', (field) => { field.value = '+3'; });
+    const job = await runAsFieldsSay(page, 'encrypt');
+    assert.equal(job.status, 0);
+    assert.equal(job.size, row.length);
+    // At most a few chunks of 16 MiB were held at once, of a row of over 100 MiB.
+    assert.ok(job.mostHeld <= 48 << 20, `held ${job.mostHeld} bytes at once`);
+    const saved = await page.evaluate(async () => {
+      const size = window.saved.chunks.reduce((sum, chunk) => sum + chunk.length, 0);
+      const bytes = new Uint8Array(size);
+      let at = 0;
+      for (const chunk of window.saved.chunks) {
+        bytes.set(chunk, at);
+        at += chunk.length;
+      }
+      const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
+      return { closed: window.saved.closed, size,
+        digest: [...digest].map((b) => b.toString(16).padStart(2, '0')).join('') };
+    });
+    assert.equal(saved.closed, true);
+    assert.equal(saved.size, row.length);
+    assert.equal(saved.digest, createHash('sha256').update(row).digest('hex'));
+    const shown = await offered(page);
+    assert.match(shown.state, /^Saved .* to big\.txt\.row/);
+    assert.equal(shown.download, null);
+
+    // A job stopped by an error saves nothing; a save dialog closed runs nothing.
+    await page.evaluate(() => document.getElementById('forget-file').click());
+    await page.$eval('#text', (field) => { field.value = '1000001 10x1'; });
+    await pretendToSave(page);
+    assert.equal((await runAsFieldsSay(page, 'decrypt')).whole, false);
+    assert.deepEqual(await page.evaluate(() => [window.saved.closed, window.saved.aborted]),
+      [false, true]);
+    assert.match((await offered(page)).state, /nothing was saved/);
+    await pretendToSave(page, { refuse: true });
+    assert.equal((await runAsFieldsSay(page, 'encrypt')).outcome, 'not run');
+    assert.match((await offered(page)).state, /no file was chosen/);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+test('a result kept on the page is refused before it starts when it could not fit', async () => {
+  const { page, problems } = await filesPage();
+  await page.evaluate(() => { window.qvx.memoryBudget = 1000; });
+  await page.$eval('#key', (field) => { field.value = '+3'; });
+  await page.$eval('#text', (field) => { field.value = 'x'.repeat(200); });
+  const job = await runAsFieldsSay(page, 'encrypt');
+  assert.equal(job.outcome, 'too large');
+  const shown = await offered(page);
+  assert.match(shown.errors, /up to 1\.76 KiB, more than this page keeps in memory \(1000 bytes\)/);
+  assert.ok(shown.errors.includes("qvx encrypt KEY 'text' > 'text.row'"), shown.errors);
+  assert.equal(shown.download, null);
+  // Decrypt of the same text fits: a row's text is at most half its size.
+  assert.equal((await runAsFieldsSay(page, 'decrypt')).outcome, 'done');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('Copy puts exactly the row shown on the clipboard, and says when that is not all of it',
+  async () => {
+    const { page, problems } = await filesPage();
+    await (await page.createCDPSession()).send('Browser.grantPermissions',
+      { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
+    for (const text of ['hello, world', 'y'.repeat(20000)]) {
+      await page.$eval('#key', (field) => { field.value = '+3'; });
+      await page.$eval('#text', (field, value) => { field.value = value; }, text);
+      assert.equal((await runAsFieldsSay(page, 'encrypt')).status, 0);
+      await page.click('#copy');
+      const copied = await page.evaluate(() => navigator.clipboard.readText());
+      const row = nativeOneShot(['encrypt', '+3'], { input: text }).output;
+      const all = row.length <= 65536;
+      assert.equal(copied, row.subarray(0, 65536).toString());
+      assert.equal(await page.$eval('#copy', (button) => button.textContent), 'Copied');
+      await page.waitForFunction((label) => document.getElementById('copy').textContent === label,
+        {}, all ? 'Copy' : 'Copy the first 64 KiB');
+      assert.equal(/The first 64 KiB is shown/.test((await offered(page)).state), !all);
+    }
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+test('a partial result is marked as one, and an empty one offers nothing', async () => {
+  const { page, problems } = await filesPage();
+  const cases = [
+    { command: 'decrypt', text: '1000001 1000010\n10x1 11', download: 'text.text.partial',
+      partial: true },
+    { command: 'encrypt', text: '', download: null },
+    { command: 'decrypt', text: '', download: null },
+    { command: 'decrypt', text: '10x1', download: null },
+    { command: 'encrypt', text: 'abc', download: 'text.row', partial: false },
+  ];
+  for (const c of cases) {
+    await page.$eval('#key', (field) => { field.value = '+0'; });
+    await page.$eval('#text', (field, value) => { field.value = value; }, c.text);
+    await runAsFieldsSay(page, c.command);
+    const shown = await offered(page);
+    assert.equal(shown.download, c.download, c.text);
+    if (c.download) {
+      const link = await page.$eval('#download', (a) => [a.className, a.textContent]);
+      assert.equal(link[0] === 'partial', c.partial, c.text);
+      assert.equal(/part before the error/.test(link[1]), c.partial, c.text);
+    }
+  }
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('keys: blanks around them ignored, Enter in the field runs, any length through the heap',
+  async () => {
+    const { page, problems } = await filesPage();
+    await page.$eval('#text', (field) => { field.value = 'hi'; });
+    const expected = nativeOneShot(['encrypt', '+3'], { input: 'hi' }).output.toString();
+    for (const key of [' + 3 ', '+3\t', `+${' '.repeat(2000000)}3`]) {
+      await page.$eval('#key', (field, value) => { field.value = value; }, key);
+      assert.equal((await runAsFieldsSay(page, 'encrypt')).status, 0, key.slice(0, 5));
+      assert.equal(await page.$eval('#result', (view) => view.textContent), expected);
+    }
+    // A shown result of 64 KiB, on the module's own 64 KiB stack.
+    const long = 'z'.repeat(30000);
+    await page.$eval('#text', (field, value) => { field.value = value; }, long);
+    assert.equal((await runAsFieldsSay(page, 'encrypt')).status, 0);
+    assert.equal(await page.$eval('#result', (view) => view.textContent),
+      nativeOneShot(['encrypt', '+3'], { input: long }).output.subarray(0, 65536).toString());
+    // Enter in the key field runs the command run last.
+    await page.$eval('#text', (field) => { field.value = '1101011 1101100'; });
+    assert.equal((await runAsFieldsSay(page, 'decrypt')).status, 0);
+    await page.evaluate(() => { window.qvx.lastJob = undefined; });
+    await page.focus('#key');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => window.qvx.lastJob);
+    assert.equal(await page.$eval('#result', (view) => view.textContent), 'hi');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+test('characters that would turn the text around are shown, not obeyed', async () => {
+  const { page, problems } = await filesPage();
+  const text = 'abc\u202edcba\u2066x\u200f\u061c';
+  const row = nativeOneShot(['encrypt', '+256'], { input: Buffer.from(text) }).output.toString();
+  await page.$eval('#key', (field) => { field.value = '+256'; });
+  await page.$eval('#text', (field, value) => { field.value = value; }, row);
+  assert.equal((await runAsFieldsSay(page, 'decrypt')).status, 0);
+  assert.equal(await page.$eval('#result', (view) => view.textContent),
+    'abc<U+202E>dcba<U+2066>x<U+200F><U+061C>');
   assert.deepEqual(problems, []);
   await page.close();
 });

@@ -30,8 +30,14 @@ export async function launch() {
 
 // Opens the page from disk and waits for its dialogue; records every request that is not for
 // the page itself, every error thrown and every console error.
-export async function openPage(browser) {
+export async function openPage(browser, { viewport, dark } = {}) {
   const page = await browser.newPage();
+  if (viewport) {
+    await page.setViewport(viewport);
+  }
+  if (dark) {
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+  }
   const problems = [];
   page.on('request', (request) => {
     const address = request.url();
@@ -48,8 +54,10 @@ export async function openPage(browser) {
   });
   await page.goto(pathToFileURL(pagePath).href);
   await page.waitForFunction(() => window.qvx && window.qvx.running);
-  // The size of the native program's terminal that the screens are held to.
-  await page.evaluate(() => window.qvx.setSize(80, 24));
+  if (!viewport) {
+    // The size of the native program's terminal that the screens are held to.
+    await page.evaluate(() => window.qvx.setSize(80, 24));
+  }
   await page.evaluate(() => window.qvx.settled());
   return { page, problems };
 }
