@@ -1,8 +1,8 @@
 // The files part's worker: runs a one-shot command of the program's (createQvxFiles) on a text or
-// a file. It reads the input as a stream into two buffers it reuses, one read while the program
-// takes the other, and hands the program one piece a call; the result goes to the page in large
-// chunks, which the page stores (in memory or in a file) and hands back to be filled again, so
-// the worker's memory stays the same whatever the input's size.
+// a file. A worker of its own reads the input as a stream into a few buffers that go back and
+// forth, so that reading goes on while the program takes a piece a call; the result goes to the
+// page in large chunks, which the page stores (in memory or in a file) and hands back to be
+// filled again, so the memory stays the same whatever the input's size.
 'use strict';
 
 // Bytes of input a call: large enough that calls cost nothing, small enough that the engine's
@@ -24,6 +24,7 @@ class Chunks {
     this.size = size;
     this.spare = [];
     this.full = [];
+    this.sent = [];  // the page's answers to the chunks it holds
     this.chunk = null;
     this.used = 0;
     this.count = 0;
@@ -47,38 +48,121 @@ class Chunks {
     }
   }
 
-  // Sends the full chunks (and with `last` the one begun) and waits until the page has stored
-  // each and handed it back.
+  // Sends the full chunks (and with `last` the one begun) to the page. At most two are with the
+  // page at once: past that, waits until it has stored the oldest and handed it back; with
+  // `last`, until it has stored them all.
   async send(last) {
     if (last && this.chunk !== null && this.used > 0) {
       this.full.push(this.chunk.subarray(0, this.used));
       this.chunk = null;
     }
-    const sent = this.full.splice(0).map((chunk) => new Promise((resolve) => {
-      stored.push(resolve);
-      postMessage({ chunk }, [chunk.buffer]);
-    }));
-    for (const buffer of await Promise.all(sent)) {
-      this.spare.push(new Uint8Array(buffer));
+    for (const chunk of this.full.splice(0)) {
+      if (this.sent.length === 2) {
+        this.spare.push(new Uint8Array(await this.sent.shift()));
+      }
+      this.sent.push(new Promise((resolve) => {
+        stored.push(resolve);
+        postMessage({ chunk }, [chunk.buffer]);
+      }));
+    }
+    if (last) {
+      await Promise.all(this.sent.splice(0));
     }
   }
 }
 
-// Reads from `reader` into `buffer` until it is full or the input ends.
-async function fill(reader, buffer) {
+// The input is read in a worker of its own, so that the next pieces are read while the program
+// takes one: its stream, read into `pieceCount` buffers of `pieceSize` bytes that go back and
+// forth between the two workers, each filled whole but the last.
+const pieceCount = 3;
+const readerSource = `'use strict';
+let reader = null;
+let ended = false;
+const free = [];
+let filling = false;
+async function fill(buffer) {
   let filled = 0;
   while (filled < buffer.byteLength) {
     const { value, done } =
       await reader.read(new Uint8Array(buffer, filled, buffer.byteLength - filled));
     if (value) {
-      buffer = value.buffer;  // the same memory, handed back by the read
+      buffer = value.buffer;
     }
     if (done) {
-      return { bytes: new Uint8Array(buffer, 0, filled), last: true };
+      return { buffer, filled, last: true };
     }
     filled += value.byteLength;
   }
-  return { bytes: new Uint8Array(buffer, 0, filled), last: false };
+  return { buffer, filled, last: false };
+}
+async function pump() {
+  if (filling) {
+    return;
+  }
+  filling = true;
+  while (!ended && free.length > 0) {
+    try {
+      const piece = await fill(free.shift());
+      ended = piece.last;
+      postMessage({ piece }, [piece.buffer]);
+    } catch (error) {
+      ended = true;
+      postMessage({ failed: true });
+    }
+  }
+  filling = false;
+}
+onmessage = ({ data }) => {
+  if (data.source) {
+    reader = data.source.stream().getReader({ mode: 'byob' });
+    ended = false;
+  }
+  if (data.buffer) {
+    free.push(data.buffer);
+  }
+  pump();
+};`;
+
+// A job's input, a piece at a time as the reading worker hands them over, in order.
+class Pieces {
+  constructor(source) {
+    this.worker = new Worker(URL.createObjectURL(
+      new Blob([readerSource], { type: 'text/javascript' })));
+    this.waiting = [];
+    this.ready = [];
+    this.worker.onmessage = ({ data }) => {
+      const waiter = this.waiting.shift();
+      if (waiter) {
+        waiter(data);
+      } else {
+        this.ready.push(data);
+      }
+    };
+    this.worker.postMessage({ source });
+    for (let count = 0; count < pieceCount; count += 1) {
+      const buffer = new ArrayBuffer(pieceSize);
+      this.worker.postMessage({ buffer }, [buffer]);
+    }
+  }
+
+  // The next piece, {bytes, last}, or null where the browser could not read the input.
+  async next() {
+    const data = this.ready.length > 0 ? this.ready.shift() :
+      await new Promise((resolve) => this.waiting.push(resolve));
+    if (data.failed) {
+      return null;
+    }
+    return { bytes: new Uint8Array(data.piece.buffer, 0, data.piece.filled), last: data.piece.last };
+  }
+
+  // Hands a piece's memory back to be filled again.
+  giveBack(bytes) {
+    this.worker.postMessage({ buffer: bytes.buffer }, [bytes.buffer]);
+  }
+
+  stop() {
+    this.worker.terminate();
+  }
 }
 
 // Runs one job: {decrypt, key, name, wrap, source (a Blob), chunkSize}.
@@ -103,37 +187,30 @@ async function run(job) {
   const total = job.source.size;
   let status = module._qvx_job_start(job.decrypt ? 1 : 0, job.wrap);
   if (status === 0) {
-    const reader = job.source.stream().getReader({ mode: 'byob' });
-    let spare = new ArrayBuffer(pieceSize);
-    let next = fill(reader, new ArrayBuffer(pieceSize));
+    const pieces = new Pieces(job.source);
     let done = 0;
-    for (;;) {
-      let got;
-      try {
-        got = await next;
-      } catch (error) {
-        // The browser could not read the file: the program says so, as for a read error.
-        module._qvx_job_feed(-1, 1);
-        break;
-      }
-      if (!got.last) {
-        next = fill(reader, spare);
-      }
-      piece = got.bytes;
-      pieceAt = 0;
-      const more = module._qvx_job_feed(piece.length, got.last ? 1 : 0);
-      spare = piece.buffer;
-      piece = new Uint8Array(0);
-      done += got.bytes.length;
-      postMessage({ progress: { done, total } });
-      await result.send(false);
-      if (got.last || !more) {
-        if (!got.last) {
-          next.catch(() => {});
-          await reader.cancel().catch(() => {});
+    try {
+      for (;;) {
+        const got = await pieces.next();
+        if (got === null) {
+          // The browser could not read the file: the program says so, as for a read error.
+          module._qvx_job_feed(-1, 1);
+          break;
         }
-        break;
+        piece = got.bytes;
+        pieceAt = 0;
+        const more = module._qvx_job_feed(piece.length, got.last ? 1 : 0);
+        done += piece.length;
+        pieces.giveBack(piece);
+        piece = new Uint8Array(0);
+        postMessage({ progress: { done, total } });
+        await result.send(false);
+        if (got.last || !more) {
+          break;
+        }
       }
+    } finally {
+      pieces.stop();
     }
   }
   status = status === 0 ? module._qvx_job_finish() : status;

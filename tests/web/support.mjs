@@ -19,12 +19,13 @@ export function temporaryFolder() {
 }
 
 // Chromium without a sandbox (tests run as root on CI) and without its own calls home.
-export async function launch() {
+export async function launch({ extraArgs = [] } = {}) {
   return puppeteer.launch({
     executablePath: browserPath,
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      ...extraArgs],
   });
 }
 
