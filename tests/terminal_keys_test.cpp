@@ -127,8 +127,9 @@ TEST(TerminalKeysTest, TakesABracketedPasteAsText) {
         {"text", L"\x1b[200~hello world\x1b[201~", L"hello world"},
         {"line ends and tabs", L"\x1b[200~a\tb\r\nc\nd\x1b[201~", L"a\tb\rc\nd"},
         {"control keys are no keys", L"\x1b[200~a\x01\x0b\x19\x19\x7f\x03\x04z\x1b[201~", L"az"},
-        {"nor are sequences", L"\x1b[200~a\x1b[D\x1b[3~\x1b"
-                              L"b\x1b[5~z\x1b[201~",
+        {"nor are sequences",
+         L"\x1b[200~a\x1b[D\x1b[3~\x1b"
+         L"b\x1b[5~z\x1b[201~",
          L"abz"},
         {"keys again after it", L"\x1b[200~a\x1b[201~\x01\x1b[D", L"a\x01\x1b[D"},
     };

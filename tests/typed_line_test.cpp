@@ -199,22 +199,43 @@ TEST(TypedLineTest, DrawsALongLineOnRowsAndEditsIt) {
         // before it, and U+4DC0 and U+FE50 are wide.
         {"a combining mark, edited after",
          typed(L"e\u0301bcd") + Keys{end, left} + typed(L"X"),
-         {"> e\xcc\x81" "bcXd"},
+         {"> e\xcc\x81"
+          "bcXd"},
          0,
          6},
         {"a zero-width space, edited after",
-         typed(L"a\u200b" L"bc") + Keys{left, left} + typed(L"X"),
+         typed(L"a\u200b"
+               L"bc") +
+             Keys{left, left} + typed(L"X"),
          {"> a\xe2\x80\x8bXbc"},
          0,
          4},
-        {"a mark typed inside the line", typed(L"ab") + Keys{left} + typed(L"\u0301"),
-         {"> a\xcc\x81" "b"}, 0, 3},
-        {"a mark that starts the line has a cell of its own", typed(L"\u0301" L"ab"),
-         {"> \xcc\x81" "ab"}, 0, 5},
-        {"and joins what is put before it", typed(L"\u0301" L"ab") + Keys{home} + typed(L"X"),
-         {"> X\xcc\x81" "ab"}, 0, 3},
-        {"characters xterm.js draws wide", typed(L"\u4dc0\ufe50") + Keys{home} + typed(L"X"),
-         {"> X\xe4\xb7\x80\xef\xb9\x90"}, 0, 3},
+        {"a mark typed inside the line",
+         typed(L"ab") + Keys{left} + typed(L"\u0301"),
+         {"> a\xcc\x81"
+          "b"},
+         0,
+         3},
+        {"a mark that starts the line has a cell of its own",
+         typed(L"\u0301"
+               L"ab"),
+         {"> \xcc\x81"
+          "ab"},
+         0,
+         5},
+        {"and joins what is put before it",
+         typed(L"\u0301"
+               L"ab") +
+             Keys{home} + typed(L"X"),
+         {"> X\xcc\x81"
+          "ab"},
+         0,
+         3},
+        {"characters xterm.js draws wide",
+         typed(L"\u4dc0\ufe50") + Keys{home} + typed(L"X"),
+         {"> X\xe4\xb7\x80\xef\xb9\x90"},
+         0,
+         3},
         {"a wide character at the last column starts the next row",
          typed(L"abcdefg\u4e2d") + Keys{home} + typed(L"X"),
          {"> Xabcdefg", "\xe4\xb8\xad"},

@@ -39,7 +39,9 @@ TEST(VisibleTextTest, ShowsControlsInCaretNotation) {
         {"DEL", "x\x7fy", "x^?y"},
         {"C1 controls as bytes", "\x80\x9b\x9f", "M-^@M-^[M-^_"},
         {"C1 controls as characters", "\xc2\x80\xc2\x9b\xc2\x9f", "M-^@M-^[M-^_"},
-        {"a right-to-left override and an isolate", "abc\xe2\x80\xae" "dcba\xe2\x81\xa6x",
+        {"a right-to-left override and an isolate",
+         "abc\xe2\x80\xae"
+         "dcba\xe2\x81\xa6x",
          "abc<U+202E>dcba<U+2066>x"},
         {"every direction control",
          "\xd8\x9c\xe2\x80\x8e\xe2\x80\x8f\xe2\x80\xaa\xe2\x80\xab\xe2\x80\xac\xe2\x80\xad"
@@ -47,7 +49,8 @@ TEST(VisibleTextTest, ShowsControlsInCaretNotation) {
          "<U+061C><U+200E><U+200F><U+202A><U+202B><U+202C><U+202D><U+2067><U+2068><U+2069>"},
         {"the characters beside them stay as they are",
          "\xd8\x9b\xd8\x9d\xe2\x80\x8d\xe2\x80\x90\xe2\x80\xa9\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa",
-         "\xd8\x9b\xd8\x9d\xe2\x80\x8d\xe2\x80\x90\xe2\x80\xa9\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa"},
+         "\xd8\x9b\xd8\x9d\xe2\x80\x8d\xe2\x80\x90\xe2\x80\xa9\xe2\x80\xaf\xe2\x81\xa5\xe2\x81"
+         "\xaa"},
         {"valid UTF-8 of every length", "\xc2\xa0\xc3\xa9\xe4\xb8\xad\xf0\x9f\x98\x80",
          "\xc2\xa0\xc3\xa9\xe4\xb8\xad\xf0\x9f\x98\x80"},
         {"the last code point", "\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},

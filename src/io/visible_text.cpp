@@ -35,21 +35,28 @@ bool is_direction_control(std::string_view character) noexcept {
     }
     const auto second = static_cast<unsigned char>(character[1]);
     const auto third = static_cast<unsigned char>(character[2]);
-    return (second == 0x80 && (third == 0x8E || third == 0x8F || (third >= 0xAA && third <= 0xAE))) ||
+    return (second == 0x80 &&
+            (third == 0x8E || third == 0x8F || (third >= 0xAA && third <= 0xAE))) ||
            (second == 0x81 && third >= 0xA6 && third <= 0xA9);
 }
 
 // A direction control as `less` shows one: <U+202E>.
 void write_direction_control(ConsoleOutput& out, std::string_view character) {
     // Only two- and three-byte characters are direction controls.
-    unsigned code = static_cast<unsigned char>(character[0]) & (character.size() == 2 ? 0x1FU : 0x0FU);
+    unsigned code =
+        static_cast<unsigned char>(character[0]) & (character.size() == 2 ? 0x1FU : 0x0FU);
     for (const char byte : character.substr(1)) {
         code = (code << 6U) | (static_cast<unsigned char>(byte) & 0x3FU);
     }
     static constexpr std::string_view digits = "0123456789ABCDEF";
-    const std::array<char, 8> shown = {'<', 'U', '+', digits[(code >> 12U) & 0xFU],
-                                       digits[(code >> 8U) & 0xFU], digits[(code >> 4U) & 0xFU],
-                                       digits[code & 0xFU], '>'};
+    const std::array<char, 8> shown = {'<',
+                                       'U',
+                                       '+',
+                                       digits[(code >> 12U) & 0xFU],
+                                       digits[(code >> 8U) & 0xFU],
+                                       digits[(code >> 4U) & 0xFU],
+                                       digits[code & 0xFU],
+                                       '>'};
     out.write({shown.data(), shown.size()});
 }
 

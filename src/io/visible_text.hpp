@@ -16,11 +16,12 @@ namespace qvx {
 // character are written as they are; other bytes from 0xA0 up, which no terminal takes for a
 // control, too, except the characters that change the direction of the text around them
 // (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069), which are shown as `less` shows
-// them, <U+202E>, so that a text cannot show other words than it holds. A character split across calls is kept whole. Where the terminal's character
-// set is not UTF-8 (`utf8` false), every byte is a character of its own, so every byte from 0x80
-// to 0x9F is a C1 control and shows as M-^@ to M-^_, whatever comes before it. With
-// `line_breaks`, a line feed is written as it is, so that the terminal breaks the line there, as
-// `less` and `cat -v` show a text's lines; every other control stays visible.
+// them, <U+202E>, so that a text cannot show other words than it holds. A character split across
+// calls is kept whole. Where the terminal's character set is not UTF-8 (`utf8` false), every byte
+// is a character of its own, so every byte from 0x80 to 0x9F is a C1 control and shows as M-^@ to
+// M-^_, whatever comes before it. With `line_breaks`, a line feed is written as it is, so that the
+// terminal breaks the line there, as `less` and `cat -v` show a text's lines; every other control
+// stays visible.
 class VisibleText {
 public:
     explicit VisibleText(bool utf8 = true, bool line_breaks = false)

@@ -69,16 +69,16 @@ private:
 
 // Runs `job` from `input` (opened from job.input) to `output`, and returns the exit status.
 // Encrypt writes the binary digits of every byte's code, each followed by a space, then one line
-// end (or, with job.wrap, lines of numbers), and nothing at all for an empty input; a note on `errors` says how many bytes will not come
-// back, if any. Decrypt writes the byte of every number and nothing else, and stops at the first
-// byte that is neither a digit nor a blank, naming its place as "qvx: NAME:LINE:COLUMN: ..."
-// (NAME is job.input); a byte order mark that starts its input is dropped, as the dialogue drops
-// one. At a terminal (job.display), decrypted text shows its line feeds as line breaks and every
-// other control visibly.
-// 0 when every byte came through and will come back; 1 when encrypt lost bytes, after a stray
-// byte, or when the input could not be read or the output written, with one line on `errors`
-// saying which, written after all the output. Reading stops as soon as the output fails, and
-// after a read error nothing more is written. Memory stays the same whatever the input's length.
+// end (or, with job.wrap, lines of numbers), and nothing at all for an empty input; a note on
+// `errors` says how many bytes will not come back, if any. Decrypt writes the byte of every number
+// and nothing else, and stops at the first byte that is neither a digit nor a blank, naming its
+// place as "qvx: NAME:LINE:COLUMN: ..." (NAME is job.input); a byte order mark that starts its
+// input is dropped, as the dialogue drops one. At a terminal (job.display), decrypted text shows
+// its line feeds as line breaks and every other control visibly. 0 when every byte came through and
+// will come back; 1 when encrypt lost bytes, after a stray byte, or when the input could not be
+// read or the output written, with one line on `errors` saying which, written after all the output.
+// Reading stops as soon as the output fails, and after a read error nothing more is written. Memory
+// stays the same whatever the input's length.
 int run_one_shot(const OneShot& job, ByteSource& input, ByteSink& output, ByteSink& errors);
 
 }  // namespace qvx

@@ -74,7 +74,7 @@ private:
     bool alt_ = false;  // an ESC came before the sequence's own: rxvt's Alt
     bool after_cr_ = false;
     bool pasting_ = false;  // inside a bracketed paste
-    int mouse_left_ = 0;  // characters of a mouse report still to come
+    int mouse_left_ = 0;    // characters of a mouse report still to come
 };
 
 }  // namespace qvx

@@ -1,11 +1,11 @@
 // A line typed at a terminal that only shows what it is sent: its keys and its drawing.
 #include "platform/typed_line.hpp"
 
-#include "platform/character_width.hpp"
-
 #include <algorithm>
 #include <string>
 #include <utility>
+
+#include "platform/character_width.hpp"
 
 namespace qvx {
 
