@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "io/quote.hpp"
 #include "one_shot/key_argument.hpp"
 
 namespace qvx {
@@ -24,7 +25,7 @@ constexpr std::string_view usage =
     "Usage: qvx [-h | --help | --version]\n"
 #endif
     "       qvx encrypt [-w COLS] KEY [FILE]\n"
-    "       qvx decrypt KEY [FILE]\n"
+    "       qvx decrypt [-w COLS] KEY [FILE]\n"
     "\n"
     "With no arguments, an interactive console: type 'encrypt' to turn a line of text into a row\n"
     "of binary numbers with a key (a sign and a whole number), 'decrypt' to turn such a row back\n"
@@ -34,7 +35,8 @@ constexpr std::string_view usage =
     "                      space, then one line feed\n"
     "  decrypt KEY [FILE]  write the byte of every binary number, and nothing else\n"
     "  -w, --wrap=COLS     encrypt: lines of at most COLS characters, broken only between\n"
-    "                      numbers; 0 (the default) writes one row\n"
+    "                      numbers; 0 (the default) writes one row. Decrypt takes it and\n"
+    "                      reads any wrapping, so both can be given the same options\n"
 #if defined(_WIN32)
     "  /?, -h, --help      print this help and exit\n"
 #else
@@ -53,7 +55,8 @@ constexpr std::string_view usage =
     "their codes are below 0 and are written as 0. Binary files want + 128 or more.\n"
     "\n"
     "Exit status: 0 when all went well; 1 when encrypt lost bytes, decrypt met a byte that is no\n"
-    "digit or blank, or a file could not be read or written; 2 for wrong arguments.\n"
+    "digit or blank, a file could not be read or written, or an input was its own output; 2 for\n"
+    "wrong arguments.\n"
     "\n"
     "Examples:\n"
     "  qvx encrypt +3 notes.txt > notes.row\n"
@@ -66,15 +69,16 @@ constexpr std::string_view usage =
     "The manual page tells the rest: man qvx\n";
 #endif
 
-// The help options: -h and --help, and on Windows /? as its own programs take it.
-bool is_help(std::string_view argument) {
+// Windows's own form of help, /?, which its programs take.
+bool is_windows_help([[maybe_unused]] std::string_view argument) {
 #if defined(_WIN32)
-    if (argument == "/?") {
-        return true;
-    }
+    return argument == "/?";
+#else
+    return false;
 #endif
-    return argument == "--help" || argument == "-h";
 }
+
+constexpr std::string_view version_text = "qvx " QVX_VERSION "\n";
 
 int answer(ByteSink& sink, ByteSink& errors, std::string_view text) {
     if (const std::error_code error = write_all(sink, text); error) {
@@ -103,53 +107,136 @@ bool looks_like_key(std::string_view argument) {
            ((second == '-' || second == '+') && argument.size() > 2 && is_digit(argument[2]));
 }
 
-// The columns of --wrap: a whole number from 0 up, in decimal digits.
+// The most columns --wrap takes: a count that every build's size can hold.
+constexpr std::size_t most_columns = 2147483647;
+
+// The columns of --wrap: a whole number from 0 to most_columns, in decimal digits.
 std::optional<std::size_t> wrap_columns(std::string_view text) {
     std::size_t columns = 0;
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, columns);
     if (text.empty() || text.front() == '-' || text.front() == '+' || error != std::errc{} ||
-        stop != end || columns > std::numeric_limits<std::size_t>::max() / 2) {
+        stop != end || columns > most_columns) {
         return std::nullopt;
     }
     return columns;
 }
 
+// What an option asks for.
+struct Option {
+    enum class Kind { help, version, wrap };
+    Kind kind = Kind::help;
+    std::string_view value;  // --wrap's columns
+};
+
+// Reads the option argument at `at` (a '-' and more, no key), and the one after it where it
+// holds the option's value, as getopt_long does: a long option by any prefix that names one
+// option alone ("--he", "--wra=20"), short ones bundled ("-hw5" is -h and -w 5); --wrap and -w
+// only `with_wrap`. Appends what it asks for to `found`; the refusal, if it is refused.
+std::string read_option(std::span<const char* const> arguments, std::size_t& at, bool with_wrap,
+                        std::vector<Option>& found) {
+    const std::string_view argument = arguments[at];
+    const auto value_after = [&](std::string_view name, std::string_view& value) {
+        if (at + 1 == arguments.size()) {
+            return "option " + shell_quoted(name) + " needs a number of columns";
+        }
+        value = arguments[++at];
+        return std::string();
+    };
+    if (argument.starts_with("--")) {
+        const std::string_view given = argument.substr(2, argument.find('=') - 2);
+        std::vector<std::pair<std::string_view, Option::Kind>> names = {
+            {"help", Option::Kind::help}, {"version", Option::Kind::version}};
+        if (with_wrap) {
+            names.emplace_back("wrap", Option::Kind::wrap);
+        }
+        std::erase_if(names, [given](const auto& name) { return !name.first.starts_with(given); });
+        if (names.size() != 1) {
+            return names.empty() ? "unrecognized option " + shell_quoted(argument)
+                                 : "option " + shell_quoted(argument) + " is ambiguous";
+        }
+        Option option{names.front().second, {}};
+        const std::string long_name = "--" + std::string(names.front().first);
+        if (const std::size_t equals = argument.find('='); equals != std::string_view::npos) {
+            if (option.kind != Option::Kind::wrap) {
+                return "option " + shell_quoted(long_name) + " doesn't allow an argument";
+            }
+            option.value = argument.substr(equals + 1);
+        } else if (option.kind == Option::Kind::wrap) {
+            if (std::string refusal = value_after(long_name, option.value); !refusal.empty()) {
+                return refusal;
+            }
+        }
+        found.push_back(option);
+        return {};
+    }
+    for (std::size_t letter = 1; letter < argument.size(); ++letter) {
+        const char c = argument[letter];
+        if (c == 'h') {
+            // The help answers at once: what follows it in the bundle is not read.
+            found.push_back({Option::Kind::help, {}});
+            return {};
+        }
+        if (c == 'w' && with_wrap) {
+            Option option{Option::Kind::wrap, argument.substr(letter + 1)};
+            if (option.value.empty()) {
+                if (std::string refusal = value_after("-w", option.value); !refusal.empty()) {
+                    return refusal;
+                }
+            }
+            found.push_back(option);
+            return {};
+        }
+        return "invalid option -- " + shell_quoted(std::string_view(&c, 1));
+    }
+    return {};
+}
+
+// An argument that is an option's: '-' and more, and no key.
+bool is_option(std::string_view argument) {
+    return argument.size() >= 2 && argument.front() == '-' && !looks_like_key(argument);
+}
+
 // A one-shot command's arguments after its word, sorted: options before, between or after the
-// operands, as GNU tools take them, until "--"; or why they cannot be.
+// operands, as GNU tools take them, until "--"; or the answer already given (help, version, a
+// refusal).
 struct OneShotArguments {
     std::vector<std::string_view> operands;
     std::optional<std::string_view> wrap;
-    bool help = false;
-    std::string refusal;
+    std::optional<int> status;
 };
 
-OneShotArguments sort_arguments(std::span<const char* const> arguments) {
+OneShotArguments sort_arguments(std::span<const char* const> arguments, ByteSink& output,
+                                ByteSink& errors) {
     OneShotArguments sorted;
     bool options_ended = false;
     for (std::size_t at = 1; at < arguments.size(); ++at) {
         const std::string_view argument = arguments[at];
-        const bool operand = options_ended || argument.size() < 2 || argument.front() != '-' ||
-                             looks_like_key(argument);
-        if (!options_ended && is_help(argument)) {
-            sorted.help = true;  // "/?" on Windows too
-        } else if (operand) {
+        if (!options_ended && is_windows_help(argument)) {
+            sorted.status = answer(output, errors, usage);
+            return sorted;
+        }
+        if (options_ended || !is_option(argument)) {
             sorted.operands.push_back(argument);
-        } else if (argument == "--") {
+            continue;
+        }
+        if (argument == "--") {
             options_ended = true;
-        } else if (argument == "-w" || argument == "--wrap") {
-            if (at + 1 == arguments.size()) {
-                sorted.refusal = "option '" + std::string(argument) + "' needs a number of columns";
+            continue;
+        }
+        std::vector<Option> found;
+        if (const std::string refusal = read_option(arguments, at, true, found); !refusal.empty()) {
+            sorted.status = refuse(errors, refusal);
+            return sorted;
+        }
+        for (const Option& option : found) {
+            if (option.kind == Option::Kind::wrap) {
+                sorted.wrap = option.value;
+            } else {
+                sorted.status = answer(output, errors,
+                                       option.kind == Option::Kind::help ? usage : version_text);
                 return sorted;
             }
-            sorted.wrap = arguments[++at];
-        } else if (argument.starts_with("--wrap=")) {
-            sorted.wrap = argument.substr(7);
-        } else if (argument.starts_with("-w")) {
-            sorted.wrap = argument.substr(2);
-        } else {
-            sorted.refusal = "unrecognized option '" + std::string(argument) + "'";
-            return sorted;
         }
     }
     return sorted;
@@ -162,24 +249,20 @@ std::optional<OneShot> one_shot_of(OneShotCommand command, const OneShotArgument
     job.command = command;
     if (sorted.wrap) {
         const std::optional<std::size_t> columns = wrap_columns(*sorted.wrap);
-        if (command == OneShotCommand::decrypt) {
-            refusal = "decrypt takes no --wrap: it reads numbers however they are wrapped";
-            return std::nullopt;
-        }
         if (!columns) {
-            refusal =
-                "invalid wrap '" + std::string(*sorted.wrap) + "': a number of columns from 0 up";
+            refusal = "invalid wrap " + shell_quoted(*sorted.wrap) +
+                      ": a number of columns from 0 to " + std::to_string(most_columns);
             return std::nullopt;
         }
-        job.wrap = *columns;
+        // Decrypt reads numbers however they are wrapped: it takes -w, as base64 -d does, so
+        // that a script can give both commands the same options.
+        if (command == OneShotCommand::encrypt) {
+            job.wrap = *columns;
+        }
     }
     if (sorted.operands.empty()) {
         refusal = std::string("'") + (command == OneShotCommand::encrypt ? "encrypt" : "decrypt") +
                   "' needs a key, such as +3";
-        return std::nullopt;
-    }
-    if (sorted.operands.size() > 2) {
-        refusal = "extra operand '" + std::string(sorted.operands[2]) + "'";
         return std::nullopt;
     }
     const KeyReading key = read_key_argument(sorted.operands[0], sources);
@@ -187,7 +270,12 @@ std::optional<OneShot> one_shot_of(OneShotCommand command, const OneShotArgument
         refusal = key.refusal;
         return std::nullopt;
     }
+    if (sorted.operands.size() > 2) {
+        refusal = "extra operand " + shell_quoted(sorted.operands[2]);
+        return std::nullopt;
+    }
     job.key = *key.key;
+    job.key_spaced = key.spaced;
     if (sorted.operands.size() == 2) {
         job.input = sorted.operands[1];
     }
@@ -198,12 +286,9 @@ std::optional<OneShot> one_shot_of(OneShotCommand command, const OneShotArgument
 // the command.
 Request read_one_shot(OneShotCommand command, std::span<const char* const> arguments,
                       ByteSink& output, ByteSink& errors, const KeySources& sources) {
-    const OneShotArguments sorted = sort_arguments(arguments);
-    if (!sorted.refusal.empty()) {
-        return {refuse(errors, sorted.refusal), std::nullopt};
-    }
-    if (sorted.help) {
-        return {answer(output, errors, usage), std::nullopt};
+    const OneShotArguments sorted = sort_arguments(arguments, output, errors);
+    if (sorted.status) {
+        return {sorted.status, std::nullopt};
     }
     std::string refusal;
     std::optional<OneShot> job = one_shot_of(command, sorted, sources, refusal);
@@ -226,30 +311,46 @@ Request read_arguments(std::span<const char* const> arguments, ByteSink& output,
             return read_one_shot(OneShotCommand::decrypt, arguments, output, errors, sources);
         }
     }
-    const auto end_of_options = std::find_if(arguments.begin(), arguments.end(), [](auto argument) {
-        return std::string_view(argument) == "--";
-    });
-    if (end_of_options != arguments.end() && end_of_options + 1 != arguments.end()) {
-        return {refuse(errors, "extra operand '" + std::string(*(end_of_options + 1)) + "'"),
+    // Options in turn, as getopt_long reads them: the first that answers or is refused decides;
+    // then a word where a command was wanted is refused.
+    std::optional<std::string_view> word;
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        const std::string_view argument = arguments[at];
+        if (argument == "--") {
+            if (at + 1 < arguments.size()) {
+                return {refuse(errors, "extra operand " + shell_quoted(arguments[at + 1])),
+                        std::nullopt};
+            }
+            break;
+        }
+        if (is_windows_help(argument)) {
+            return {answer(output, errors, usage), std::nullopt};
+        }
+        if (argument.size() < 2 || argument.front() != '-') {
+            word = word.value_or(argument);
+            continue;
+        }
+        std::vector<Option> found;
+        if (const std::string refusal = read_option(arguments, at, false, found);
+            !refusal.empty()) {
+            return {refuse(errors, refusal), std::nullopt};
+        }
+        if (!found.empty()) {
+            return {answer(output, errors,
+                           found.front().kind == Option::Kind::help ? usage : version_text),
+                    std::nullopt};
+        }
+    }
+    if (word == "-") {
+        return {refuse(errors,
+                       "missing command: '-' (standard input) goes after "
+                       "'encrypt KEY' or 'decrypt KEY'"),
                 std::nullopt};
     }
-    const std::span<const char* const> options(arguments.begin(), end_of_options);
-    if (options.empty()) {
-        return {};
+    if (word) {
+        return {refuse(errors, "unknown command " + shell_quoted(*word)), std::nullopt};
     }
-    const auto unknown = std::find_if(options.begin(), options.end(), [&](auto argument) {
-        return !is_help(argument) && std::string_view(argument) != "--version";
-    });
-    if (unknown != options.end()) {
-        const std::string named(*unknown);
-        return {refuse(errors, named.starts_with('-') ? "unrecognized option '" + named + "'"
-                                                      : "unknown command '" + named + "'"),
-                std::nullopt};
-    }
-    if (is_help(options.front())) {
-        return {answer(output, errors, usage), std::nullopt};
-    }
-    return {answer(output, errors, "qvx " QVX_VERSION "\n"), std::nullopt};
+    return {};
 }
 
 }  // namespace qvx

@@ -10,6 +10,7 @@
 
 #include "command_line.hpp"
 #include "dialogue/command_loop.hpp"
+#include "io/quote.hpp"
 #include "one_shot/file_numbers.hpp"
 #include "one_shot/key_argument.hpp"
 #include "one_shot/one_shot.hpp"
@@ -100,13 +101,14 @@ int main(int argc, char* argv[]) {
             std::error_code error;
             file = qvx::open_file(job.input, error);
             if (!file) {
-                return refuse(errors, "cannot open '" + job.input + "': " + error.message());
+                return refuse(
+                    errors, "cannot open " + qvx::shell_quoted(job.input) + ": " + error.message());
             }
         }
         qvx::ByteSource& input = file ? *file : *streams.input;
         if (qvx::reads_own_output(input, 1)) {
-            return refuse(errors,
-                          (file ? job.input : std::string("-")) + ": input file is output file");
+            return refuse(errors, qvx::shell_quoted_if_needed(file ? job.input : "-") +
+                                      ": input file is output file");
         }
         if (file) {
             return run(*file, output, errors);

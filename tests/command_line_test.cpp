@@ -53,7 +53,7 @@ TEST(CommandLineTest, HelpTellsWhatTheProgramDoesAndWhereTheRestIs) {
     EXPECT_EQ(got.status, 0);
     EXPECT_EQ(got.output.rfind("Usage: qvx", 0), 0U) << got.output;
     for (const char* part : {"'encrypt'", "'decrypt'", "'exit'", "--version", where_the_rest_is,
-                             "qvx encrypt [-w COLS] KEY [FILE]", "qvx decrypt KEY [FILE]",
+                             "qvx encrypt [-w COLS] KEY [FILE]", "qvx decrypt [-w COLS] KEY [FILE]",
                              "qvx encrypt +3 notes.txt > notes.row", "qvx decrypt +3 notes.row",
                              "env:NAME", "file:PATH", "fd:N", "Exit status: 0", "+ 128"}) {
         EXPECT_NE(got.output.find(part), std::string::npos) << part;
@@ -94,22 +94,26 @@ TEST(CommandLineTest, RefusesEveryOtherArgument) {
         std::vector<const char*> arguments;
         const char* why;
     } cases[] = {
-        {{"-x"}, "unrecognized option '-x'"},
-        {{"--versio"}, "unrecognized option '--versio'"},
-        {{"-help"}, "unrecognized option '-help'"},
-        {{"-hh"}, "unrecognized option '-hh'"},
+        {{"-x"}, "invalid option -- 'x'"},
+        {{"--versionx"}, "unrecognized option '--versionx'"},
+        {{"--wrap=5"}, "unrecognized option '--wrap=5'"},
+        {{"--help=x"}, "option '--help' doesn't allow an argument"},
         {{"---"}, "unrecognized option '---'"},
-        {{"--version", "--help", "-"}, "unrecognized option '-'"},
+        {{"-"}, "missing command: '-' (standard input) goes after 'encrypt KEY' or 'decrypt KEY'"},
+        {{"-x", "--help"}, "invalid option -- 'x'"},
         // A word is taken for a command.
         {{"foo"}, "unknown command 'foo'"},
         {{"file.txt"}, "unknown command 'file.txt'"},
         {{"Encrypt", "+3"}, "unknown command 'Encrypt'"},
         {{""}, "unknown command ''"},
-        {{"--help", "extra"}, "unknown command 'extra'"},
+        // Every name is shown on one line, with nothing that could act on a terminal.
+        {{"\x1b[2Jfoo"}, "unknown command $'\\033''[2Jfoo'"},
+        {{"no\nsuch"}, "unknown command 'no'$'\\n''such'"},
         // After a command word, an option it does not take.
-        {{"encrypt", "+3", "-x"}, "unrecognized option '-x'"},
+        {{"encrypt", "+3", "-x"}, "invalid option -- 'x'"},
         {{"decrypt", "--verbose", "+3"}, "unrecognized option '--verbose'"},
-        {{"encrypt", "-a3"}, "unrecognized option '-a3'"},
+        {{"encrypt", "-a3"}, "invalid option -- 'a'"},
+        {{"encrypt", "-\x1b"}, "invalid option -- $'\\033'"},
     };
     for (const auto& c : cases) {
         const Answer got = answer(c.arguments);
@@ -127,7 +131,6 @@ TEST(CommandLineTest, NothingMayFollowTheEndOfOptions) {
         const char* named;
     } cases[] = {
         {{"--", "file.txt"}, "file.txt"},
-        {{"--help", "--", "x"}, "x"},
         {{"--", "--"}, "--"},
         {{"--", "-h"}, "-h"},
     };
@@ -169,6 +172,12 @@ TEST(CommandLineTest, OneShotCommandsTakeAKeyAndAFile) {
         {{"encrypt", "--wrap=9", "-3"}, OneShotCommand::encrypt, {'-', 3}, "-", 9},
         {{"encrypt", "--wrap", "0", "-3"}, OneShotCommand::encrypt, {'-', 3}, "-", 0},
         {{"encrypt", "-w", "1", "-w", "20", "+0"}, OneShotCommand::encrypt, {'+', 0}, "-", 20},
+        // Long options by any prefix that names one, as getopt_long takes them.
+        {{"encrypt", "--wra=20", "+3"}, OneShotCommand::encrypt, {'+', 3}, "-", 20},
+        {{"encrypt", "--w", "7", "+3"}, OneShotCommand::encrypt, {'+', 3}, "-", 7},
+        // Decrypt takes -w and reads any wrapping, as base64 -d does.
+        {{"decrypt", "-w", "76", "+3", "f"}, OneShotCommand::decrypt, {'+', 3}, "f", 0},
+        {{"decrypt", "--wrap=0", "+3"}, OneShotCommand::decrypt, {'+', 3}, "-", 0},
     };
     for (const auto& c : cases) {
         const Answer got = answer(c.arguments);
@@ -185,6 +194,7 @@ TEST(CommandLineTest, OneShotCommandsTakeAKeyAndAFile) {
 }
 
 TEST(CommandLineTest, RefusesAOneShotCommandWithoutAKeyOrWithMore) {
+    const std::string columns = "a number of columns from 0 to 2147483647";
     const struct {
         std::vector<const char*> arguments;
         std::string why;
@@ -203,14 +213,21 @@ TEST(CommandLineTest, RefusesAOneShotCommandWithoutAKeyOrWithMore) {
         {{"encrypt", "-w", "76"}, "'encrypt' needs a key, such as +3"},
         {{"encrypt", "+3", "-w"}, "option '-w' needs a number of columns"},
         {{"encrypt", "+3", "--wrap"}, "option '--wrap' needs a number of columns"},
-        {{"encrypt", "+3", "-w", "x"}, "invalid wrap 'x': a number of columns from 0 up"},
-        {{"encrypt", "+3", "--wrap="}, "invalid wrap '': a number of columns from 0 up"},
-        {{"encrypt", "+3", "-w-1"}, "invalid wrap '-1': a number of columns from 0 up"},
-        {{"encrypt", "+3", "-w", "+5"}, "invalid wrap '+5': a number of columns from 0 up"},
+        {{"encrypt", "+3", "-w", "x"}, "invalid wrap 'x': " + columns},
+        {{"encrypt", "+3", "--wrap="}, "invalid wrap '': " + columns},
+        {{"encrypt", "+3", "-w-1"}, "invalid wrap '-1': " + columns},
+        {{"encrypt", "+3", "-w", "+5"}, "invalid wrap '+5': " + columns},
+        {{"encrypt", "+3", "-w", "2147483648"}, "invalid wrap '2147483648': " + columns},
         {{"encrypt", "+3", "-w", "99999999999999999999999"},
-         "invalid wrap '99999999999999999999999': a number of columns from 0 up"},
-        {{"decrypt", "+3", "-w", "76"},
-         "decrypt takes no --wrap: it reads numbers however they are wrapped"},
+         "invalid wrap '99999999999999999999999': " + columns},
+        {{"decrypt", "+3", "-w", "x"}, "invalid wrap 'x': " + columns},
+        // The key is named first, whatever follows it.
+        {{"encrypt", "--", "-w", "5", "+3", "f"},
+         "invalid key '-w': a key is '+' or '-' and a whole number from "
+         "-2147483648 to 2147483647"},
+        {{"encrypt", "+3\x1b[2J", "f"},
+         "invalid key '+3'$'\\033''[2J': a key is '+' or '-' and a whole number from "
+         "-2147483648 to 2147483647"},
         // A sign and digits out of range is a key, and refused as one.
         {{"encrypt", "-2147483649"},
          "invalid key '-2147483649': a key is '+' or '-' and a whole number from "
@@ -225,6 +242,37 @@ TEST(CommandLineTest, RefusesAOneShotCommandWithoutAKeyOrWithMore) {
         EXPECT_FALSE(got.one_shot.has_value()) << c.why;
         EXPECT_EQ(got.output, "") << c.why;
         EXPECT_EQ(got.errors, "qvx: " + c.why + "\nTry 'qvx --help' for more information.\n");
+    }
+}
+
+// The help and the version answer as soon as they are read, as getopt_long reads them: by any
+// prefix that names them alone, bundled, before or after other words, alike after a command.
+TEST(CommandLineTest, HelpAndVersionAnswerWhereverTheyStand) {
+    const struct {
+        std::vector<const char*> arguments;
+        bool help;
+    } cases[] = {
+        {{"--he"}, true},
+        {{"--h"}, true},
+        {{"--vers"}, false},
+        {{"-hw5"}, true},
+        {{"-help"}, true},
+        {{"--help", "extra"}, true},
+        {{"extra", "--help"}, true},
+        {{"--help", "--", "x"}, true},
+        {{"--version", "--help"}, false},
+        {{"encrypt", "--help", "extra"}, true},
+        {{"encrypt", "-hw5"}, true},
+        {{"decrypt", "+3", "--vers"}, false},
+        {{"encrypt", "--help", "-x"}, true},
+    };
+    for (const auto& c : cases) {
+        const Answer got = answer(c.arguments);
+        const std::string named = c.arguments.back();
+        EXPECT_EQ(got.status, 0) << named;
+        EXPECT_EQ(got.errors, "") << named;
+        EXPECT_EQ(got.output.starts_with("Usage: qvx"), c.help) << named;
+        EXPECT_EQ(got.output == "qvx " QVX_VERSION "\n", !c.help) << named;
     }
 }
 

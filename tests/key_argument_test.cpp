@@ -126,6 +126,7 @@ private:
         {"key.txt", "+ 200\nnot the key\n"},
         {"crlf.txt", "-5\r\n"},
         {"bare.txt", "+9"},
+        {"marked.txt", "\xEF\xBB\xBF+ 4\r\n"},
         {"empty.txt", ""},
         {"blank.txt", "\n+3\n"},
         {"wrong.txt", "3\n"},
@@ -137,14 +138,18 @@ TEST(KeyArgumentTest, ReadsAKeyFromTheEnvironmentAFileOrADescriptor) {
         const char* argument;
         char sign;
         std::int32_t amount;
+        bool spaced;
     } cases[] = {
-        {"env:QVX_KEY", '+', 3},
-        {"env:SPACED", '-', -7},
-        {"file:key.txt", '+', 200},
-        {"file:crlf.txt", '-', 5},
-        {"file:bare.txt", '+', 9},
-        {"fd:3", '-', 12},
-        {"+3", '+', 3},
+        {"env:QVX_KEY", '+', 3, false},
+        {"env:SPACED", '-', -7, true},
+        {"file:key.txt", '+', 200, true},
+        {"file:crlf.txt", '-', 5, false},
+        {"file:bare.txt", '+', 9, false},
+        // A byte order mark that an editor put before the key is no part of it.
+        {"file:marked.txt", '+', 4, true},
+        {"fd:3", '-', 12, false},
+        {"+3", '+', 3, false},
+        {"-\t3", '-', 3, true},
     };
     for (const auto& c : cases) {
         Places places;
@@ -153,6 +158,7 @@ TEST(KeyArgumentTest, ReadsAKeyFromTheEnvironmentAFileOrADescriptor) {
         EXPECT_EQ(read.key->sign, c.sign) << c.argument;
         EXPECT_EQ(read.key->amount, c.amount) << c.argument;
         EXPECT_EQ(read.refusal, "") << c.argument;
+        EXPECT_EQ(read.spaced, c.spaced) << c.argument;
     }
     // The key's line alone is read from a descriptor: the rest is there for the input.
     Places places;
@@ -171,7 +177,7 @@ TEST(KeyArgumentTest, RefusesAPlaceWithNoKeyWithoutShowingWhatItHolds) {
     } cases[] = {
         {"env:UNSET", "no key in env:UNSET: the variable is not set"},
         {"env:", "no key in env:: the variable is not set"},
-        {"env:EMPTY", "invalid key in env:EMPTY: " + rule},
+        {"env:EMPTY", "no key in env:EMPTY: the variable is empty"},
         {"env:BAD", "invalid key in env:BAD: " + rule},
         {"file:missing.txt",
          "no key in file:missing.txt: " +
@@ -185,7 +191,7 @@ TEST(KeyArgumentTest, RefusesAPlaceWithNoKeyWithoutShowingWhatItHolds) {
         {"fd:x", "no key in fd:x: not a descriptor's number"},
         {"fd:", "no key in fd:: not a descriptor's number"},
         {"fd:-1", "no key in fd:-1: not a descriptor's number"},
-        {"fd:3 ", "no key in fd:3 : not a descriptor's number"},
+        {"fd:3 ", "no key in 'fd:3 ': not a descriptor's number"},
         {"*3", "invalid key '*3': " + rule},
         {"env", "invalid key 'env': " + rule},
     };

@@ -99,6 +99,17 @@ TEST(OneShotTest, EncryptThatLosesBytesSaysSoAndFails) {
     for (const auto& c : cases) {
         const Session session = encrypt(c.text, c.key);
         EXPECT_EQ(session.errors, c.note) << c.text;
+        // A key written without a blank after its sign is advised in that form.
+        OneShot unspaced = job_of(OneShotCommand::encrypt, c.key);
+        unspaced.key_spaced = false;
+        PieceSource source{std::string(c.text)};
+        std::string note = c.note;
+        for (const auto& [spaced, bare] : {std::pair{"- -128", "--128"}, {"+ 128", "+128"}}) {
+            if (const std::size_t at = note.find(spaced); at != std::string::npos) {
+                note.replace(at, std::string_view(spaced).size(), bare);
+            }
+        }
+        EXPECT_EQ(run_one_shot_session(unspaced, source).errors, note) << c.text;
         // The row is written all the same; the status tells a script it is not the whole text.
         EXPECT_EQ(session.status, *c.note == '\0' ? 0 : 1) << c.text;
         // An empty input gives an empty row.

@@ -9,7 +9,9 @@
 namespace qvx {
 
 // Says how many bytes of a text encrypted with `key` will not come back from its row, because
-// their codes are below 0, and which key keeps them. Needs lost >= 1.
-std::string lost_bytes_note(const ShiftKey& key, std::size_t lost);
+// their codes are below 0, and which key keeps them, written as `key` was: with a blank after its
+// sign ("- -128", as the dialogue asks for keys), or without ("--128", as a one-shot argument
+// may be). Needs lost >= 1.
+std::string lost_bytes_note(const ShiftKey& key, std::size_t lost, bool spaced = true);
 
 }  // namespace qvx

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <numeric>
 
+#include "io/quote.hpp"
+
 namespace qvx {
 
 std::optional<ShiftKey> parse_key_argument(std::string_view argument) noexcept {
@@ -66,12 +68,19 @@ std::optional<std::string> first_line(ByteSource& source, std::string& why) {
     if (line.ends_with('\r')) {
         line.pop_back();
     }
+    // Some editors start a file they save as UTF-8 with a byte order mark.
+    if (line.starts_with("\xEF\xBB\xBF")) {
+        line.erase(0, 3);
+    }
     if (line.empty()) {
         why = "its first line is empty";
         return std::nullopt;
     }
     return line;
 }
+
+// A key's text with a blank after its sign.
+bool is_spaced(std::string_view key) { return key.size() > 1 && (key[1] == ' ' || key[1] == '\t'); }
 
 // The text that a place names, or nothing and why.
 std::optional<std::string> text_at(std::string_view kind, const std::string& place,
@@ -85,6 +94,9 @@ std::optional<std::string> text_at(std::string_view kind, const std::string& pla
         std::optional<std::string> value = sources.variable(place);
         if (!value) {
             why = "the variable is not set";
+        } else if (value->empty()) {
+            why = "the variable is empty";
+            return std::nullopt;
         }
         return value;
     }
@@ -121,18 +133,18 @@ KeyReading read_key_argument(std::string_view argument, const KeySources& source
         std::string why;
         const std::optional<std::string> text = text_at(kind, place, sources, why);
         if (!text) {
-            return {std::nullopt, "no key in " + std::string(argument) + ": " + why};
+            return {std::nullopt, "no key in " + shell_quoted_if_needed(argument) + ": " + why};
         }
         if (const std::optional<ShiftKey> key = parse_key_argument(*text)) {
-            return {key, {}};
+            return {key, {}, is_spaced(*text)};
         }
-        return {std::nullopt,
-                "invalid key in " + std::string(argument) + ": " + std::string(key_rule)};
+        return {std::nullopt, "invalid key in " + shell_quoted_if_needed(argument) + ": " +
+                                  std::string(key_rule)};
     }
     if (const std::optional<ShiftKey> key = parse_key_argument(argument)) {
-        return {key, {}};
+        return {key, {}, is_spaced(argument)};
     }
-    return {std::nullopt, "invalid key '" + std::string(argument) + "': " + std::string(key_rule)};
+    return {std::nullopt, "invalid key " + shell_quoted(argument) + ": " + std::string(key_rule)};
 }
 
 }  // namespace qvx

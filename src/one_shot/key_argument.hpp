@@ -36,6 +36,9 @@ struct KeySources {
 struct KeyReading {
     std::optional<ShiftKey> key;
     std::string refusal;
+    // The key was written with a blank after its sign ("+ 3", "- -3"), not as "+3" or "--3":
+    // advice on another key is given in the same form.
+    bool spaced = false;
 };
 
 // Reads the key of `argument`: "env:NAME" the variable's value, "file:PATH" the file's first

@@ -17,6 +17,7 @@
 #include "io/byte_order_mark.hpp"
 #include "io/console_input.hpp"
 #include "io/notes.hpp"
+#include "io/quote.hpp"
 #include "io/visible_text.hpp"
 
 namespace qvx {
@@ -168,7 +169,7 @@ int OneShotRun::finish() {
             out.write_line_end();
         }
         if (s.lost != 0 && !s.in.error() && !out.failed()) {
-            write_note(out, s.errors, lost_bytes_note(s.job.key, s.lost));
+            write_note(out, s.errors, lost_bytes_note(s.job.key, s.lost, s.job.key_spaced));
         }
     } else {
         s.visible.finish(out);
@@ -176,7 +177,7 @@ int OneShotRun::finish() {
         const std::optional<StrayByte>& stray = s.pieces ? s.pieces->stray() : s.numbers->stray();
         if (stray && !out.failed()) {
             stray_byte = true;
-            why = s.job.input + ":" + std::to_string(stray->line) + ":" +
+            why = shell_quoted_if_needed(s.job.input) + ":" + std::to_string(stray->line) + ":" +
                   std::to_string(stray->column) + ": " + describe(stray->byte) +
                   " is not a binary digit or a blank";
         }
@@ -189,7 +190,8 @@ int OneShotRun::finish() {
         read_error = s.in.error();
     }
     if (read_error) {
-        why = "cannot read " + (s.job.input == "-" ? "standard input" : "'" + s.job.input + "'") +
+        why = "cannot read " +
+              (s.job.input == "-" ? std::string("standard input") : shell_quoted(s.job.input)) +
               ": " + read_error.message();
     } else if (out.failed()) {
         why = "cannot write to standard output: " + out.error().message();

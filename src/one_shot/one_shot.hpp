@@ -20,6 +20,7 @@ enum class OneShotCommand { encrypt, decrypt };
 struct OneShot {
     OneShotCommand command = OneShotCommand::encrypt;
     ShiftKey key;             // its sign is '+' or '-'
+    bool key_spaced = true;   // written with a blank after its sign, as the note's advice is
     std::string input = "-";  // a file's name, or "-" for standard input
     // At a terminal, decrypted text shows its control characters visibly.
     TextDisplay display = TextDisplay::exact;
