@@ -81,6 +81,11 @@ int main(int argc, char* argv[]) {
     if (request.status) {
         return *request.status;
     }
+    // Before anything is opened, which would take its place, as `cat` says.
+    if (!qvx::standard_output_is_open()) {
+        return refuse(errors, "cannot write to standard output: " +
+                                  std::make_error_code(std::errc::bad_file_descriptor).message());
+    }
     // Decided once, as `ls` does: a terminal is shown text it cannot act on; a pipe or a file
     // gets every byte as it is.
     const qvx::TextDisplay display = !streams.output_is_terminal ? qvx::TextDisplay::exact
@@ -114,6 +119,11 @@ int main(int argc, char* argv[]) {
             return run(*file, output, errors);
         }
         return run_on_standard_input(run, /*prompts=*/false, input, output, errors);
+    }
+    // Every word the dialogue does not know is answered with words it does not know either: an
+    // input that is its own output would grow until the disk is full.
+    if (qvx::reads_own_output(*streams.input, 1)) {
+        return refuse(errors, "-: input file is output file");
     }
     const qvx::DialogueOptions options{.display = display,
                                        .value_memory = &qvx::huge_page_memory(),

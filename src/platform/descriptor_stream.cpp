@@ -134,6 +134,16 @@ PositionedSource* DescriptorSource::positioned() {
     return positioned_.get();
 }
 
+bool standard_output_is_open() {
+#if defined(_WIN32)
+    // -2 is a descriptor with no stream behind it, as a console program without one has.
+    const intptr_t handle = _get_osfhandle(1);
+    return handle != -1 && handle != -2;
+#else
+    return fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF;
+#endif
+}
+
 bool reads_own_output(ByteSource& input, int output) {
     const auto* const source = dynamic_cast<const DescriptorSource*>(&input);
     if (source == nullptr) {

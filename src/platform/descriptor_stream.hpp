@@ -62,6 +62,10 @@ struct StandardStreams {
 
 StandardStreams open_standard_streams();
 
+// Whether descriptor 1 is open: where it was closed (`qvx ... >&-`), a file the program opens
+// would take its number, and be written as its output.
+bool standard_output_is_open();
+
 // Whether `input` reads the regular file that descriptor `output` writes while bytes of it are
 // left to read (as in `qvx encrypt +3 f >> f` and `1<> f`): the output would be read back, and
 // the file grow until the disk is full, so it is refused as `cat` refuses it. False for any other

@@ -42,6 +42,14 @@ expect 1 "$refused" hi './qvx decrypt +3 f >>f'
 expect 1 "$refused" hi './qvx encrypt -w 8 -- +3 f >>f'
 expect 1 'qvx: -: input file is output file' hi './qvx encrypt +3 <f >>f'
 expect 1 "$refused" hi '{ printf hi; ./qvx encrypt +3 f; } 1<>f'
+# The dialogue too: each word it does not know is answered with more of them.
+expect 1 'qvx: -: input file is output file' hi './qvx <f >>f'
+expect 1 'qvx: -: input file is output file' hi './qvx 1<>f <f'
+# A closed standard output is no file to refuse: the file opened would take its place.
+closed='qvx: cannot write to standard output: Bad file descriptor'
+expect 1 "$closed" hi './qvx encrypt +3 f >&-'
+expect 1 "$closed" hi './qvx decrypt +3 f >&-'
+expect 1 "$closed" hi './qvx <f >&-'
 # A file emptied first, or read to its end, has nothing left to read back.
 expect 0 '' '' './qvx encrypt +3 f >f'
 expect 0 '' 'hi' '{ cat >/dev/null; ./qvx decrypt +3; } <f >>f'
