@@ -19,7 +19,7 @@
 #include "platform/huge_page_memory.hpp"
 #include "platform/processors.hpp"
 
-#if defined(QVX_LINE_EDITING)
+#if defined(QVX_LINE_EDITING) || defined(QVX_TYPED_TERMINAL)
 #include "platform/line_editor.hpp"
 #endif
 
@@ -34,7 +34,7 @@ using Job =
 // `prompts`, what the job writes before it reads is a prompt for what it reads.
 int run_on_standard_input(const Job& job, bool prompts, qvx::ByteSource& input,
                           qvx::ByteSink& output, qvx::ByteSink& errors) {
-#if defined(QVX_LINE_EDITING)
+#if defined(QVX_LINE_EDITING) || defined(QVX_TYPED_TERMINAL)
     if (const std::optional<int> status = qvx::run_at_terminal(
             output, errors, job, prompts ? qvx::Prompts::shown : qvx::Prompts::none)) {
         return *status;

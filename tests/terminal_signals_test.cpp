@@ -1,6 +1,6 @@
 // Tests of the terminal's signal handling in-process: what it takes over, what it gives back,
 // and the wake-ups a wait for keys relies on.
-#if defined(QVX_LINE_EDITING)
+#if defined(QVX_LINE_EDITING) || defined(QVX_TYPED_TERMINAL)
 
 #include "platform/terminal_signals.hpp"
 

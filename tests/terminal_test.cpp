@@ -356,7 +356,7 @@ TEST_F(TerminalTest, ShowsEachPromptBeforeWaiting) {
                        });
 }
 
-#if defined(QVX_LINE_EDITING)
+#if defined(QVX_LINE_EDITING) || defined(QVX_TYPED_TERMINAL)
 
 // As `qvx | head -c 300` under a shell that puts back nothing: once head has gone, the next
 // write ends qvx by SIGPIPE, which must leave the terminal as it was found.
@@ -390,7 +390,7 @@ TEST_F(TerminalTest, EndsOnEndOfInputOnAnEmptyLineInsideACommand) {
     EXPECT_NE(screen_.find(numbers_prompt + "\r\n" + bye), std::string::npos) << screen_;
 }
 
-#if defined(QVX_LINE_EDITING)
+#if defined(QVX_LINE_EDITING) || defined(QVX_TYPED_TERMINAL)
 
 std::string binary_digits(unsigned value) {
     std::string digits;
@@ -740,6 +740,8 @@ TEST_F(TerminalTest, OutputThroughAPipeTakesPastedRowsWholeAndShowsEachPromptOnc
 // With the output through a pipe, the prompts reach the screen from the pipe; the Enter of each
 // answer ends the screen's line, so the editor draws after the latest prompt alone, here the
 // text prompt after the key's, and a redrawn line lands where the text is.
+#if defined(QVX_LINE_EDITING)
+// libedit's own drawing: a column by number, and the line drawn again after a stop.
 TEST_F(TerminalTest, OutputThroughAPipeEditsAfterTheLatestPrompt) {
     ASSERT_NO_FATAL_FAILURE(expect_session({.output_through_cat = true},
                                            {
@@ -753,6 +755,7 @@ TEST_F(TerminalTest, OutputThroughAPipeEditsAfterTheLatestPrompt) {
     const std::size_t first = screen_.find(text_prompt);
     EXPECT_EQ(screen_.find(text_prompt, first + 1), std::string::npos) << "the text prompt twice";
 }
+#endif
 
 TEST_F(TerminalTest, DecryptedControlsShowVisiblyWhileAPipeGetsThemExactly) {
     start({.columns = 250});
@@ -874,6 +877,7 @@ TEST_F(TerminalTest, AResizeWhileWaitingLosesNothing) {
     EXPECT_EQ(exit_status(), 0);
 }
 
+#if defined(QVX_LINE_EDITING)
 TEST_F(TerminalTest, SuspendedItLeavesTheTerminalAsFoundAndContinuedItGoesOnWithTheLine) {
     start({.job_control = true});
     ASSERT_TRUE(shows(banner_end)) << screen_;
@@ -891,6 +895,7 @@ TEST_F(TerminalTest, SuspendedItLeavesTheTerminalAsFoundAndContinuedItGoesOnWith
     EXPECT_EQ(exit_status(), 0);
     EXPECT_EQ(modes(), before_);
 }
+#endif
 
 TEST_F(TerminalTest, ATerminalThatHungUpIsAReadErrorNotAnEnd) {
     const std::string errors = temporary_file();
@@ -1040,7 +1045,13 @@ INSTANTIATE_TEST_SUITE_P(
                       OutputElsewhere{{"encrypt", "+0"},
                                       "ab\ncd\n",
                                       "1100001 1100010 1010 1100011 1100100 1010 \n",
-                                      "1100001 1100010"}));
+                                      "1100001 1100010"},
+                      // A pasted row of 12,000 numbers, which a terminal's line mode would cut
+                      // at 4,095 bytes, gives all 12,000.
+                      OutputElsewhere{{"decrypt", "+0"},
+                                      row_of(random_text(12000, 11)) + "\n",
+                                      random_text(12000, 11),
+                                      random_text(12000, 11).substr(0, 40)}));
 
 // At a terminal that shows both, a one-shot error comes after the text it follows, and the
 // text's line feeds break its lines.
@@ -1056,32 +1067,6 @@ TEST_F(TerminalTest, AOneShotDecryptShowsItsLinesAndThenItsError) {
     ASSERT_NE(error, std::string::npos) << screen_;
     EXPECT_LT(text, error) << screen_;
     EXPECT_EQ(modes(), before_);
-}
-
-#else
-
-// Without the line editor, the terminal's own end-of-input key (Ctrl-D) after text without a
-// line end hands the text over; pressed again at once, it ends the input, and the program must
-// not wait for a third.
-TEST_F(TerminalTest, EndsOnOneEndOfInputAfterAnUnfinishedLine) {
-    expect_session({}, {
-                           {"encrypt\n+ 3\n", text_prompt},
-                           {"abc", ""},
-                           {std::string(end_of_input), ""},
-                           {std::string(end_of_input), "1100100 1100101 1100110 \r\n"},
-                           {"", reminder + bye},
-                       });
-}
-
-TEST_F(TerminalTest, EndsOnOneEndOfInputAfterARowOfNumbers) {
-    expect_session({},
-                   {
-                       {"decrypt\n", numbers_prompt},
-                       {"1100100 1100101", ""},
-                       {std::string(end_of_input), ""},
-                       {std::string(end_of_input), decrypt_key_prompt + "\r\n" + bye},
-                   },
-                   1);
 }
 
 #endif

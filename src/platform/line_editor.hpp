@@ -15,7 +15,9 @@ using Dialogue = std::function<int(ByteSource& input, ByteSink& output, ByteSink
 // Whether what the program writes before it reads a line is a prompt for that line.
 enum class Prompts { shown, none };
 
-// When standard input is a terminal, runs `dialogue` with standard input read through libedit,
+// When standard input is a terminal, runs `dialogue` with standard input read through libedit
+// (line_editor.cpp) or, in a build without it, through the program's own TypedLine
+// (typed_terminal.cpp),
 // its output on `output` (standard output) and its errors on `errors`, and returns what it
 // returns; nothing otherwise, having touched nothing. Where standard output is that terminal
 // too, the editor shows the dialogue's prompts (Prompts::shown) as its own, and whatever it holds

@@ -9,7 +9,7 @@
 namespace qvx {
 
 Transfer ColumnWatch::write(const char* bytes, std::size_t size) {
-    const Transfer put = terminal_.write(bytes, size);
+    const Transfer put = output_.write(bytes, size);
     for (const char byte : std::string_view(bytes, put.count)) {
         if (byte == '\n' || byte == '\r') {
             column_ = 0;

@@ -15,10 +15,12 @@
 namespace qvx {
 
 // Where the screen's cursor stands: passes everything on to a terminal, and counts the columns
-// of the row it leaves open (each character one column).
+// of the row it leaves open (each character one column). Where what is written reaches the
+// screen another way (through a pipe to `tee`), the line is drawn on `drawn_on`, the terminal.
 class ColumnWatch final : public ByteSink {
 public:
-    explicit ColumnWatch(ByteSink& terminal) : terminal_(terminal) {}
+    explicit ColumnWatch(ByteSink& terminal) : output_(terminal), terminal_(terminal) {}
+    ColumnWatch(ByteSink& output, ByteSink& drawn_on) : output_(output), terminal_(drawn_on) {}
 
     Transfer write(const char* bytes, std::size_t size) override;
 
@@ -30,6 +32,7 @@ public:
     [[nodiscard]] ByteSink& terminal() const noexcept { return terminal_; }
 
 private:
+    ByteSink& output_;
     ByteSink& terminal_;
     std::size_t column_ = 0;
 };
