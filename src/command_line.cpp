@@ -129,67 +129,73 @@ struct Option {
     std::string_view value;  // --wrap's columns
 };
 
-// Reads the option argument at `at` (a '-' and more, no key), and the one after it where it
-// holds the option's value, as getopt_long does: a long option by any prefix that names one
-// option alone ("--he", "--wra=20"), short ones bundled ("-hw5" is -h and -w 5); --wrap and -w
-// only `with_wrap`. Appends what it asks for to `found`; the refusal, if it is refused.
-std::string read_option(std::span<const char* const> arguments, std::size_t& at, bool with_wrap,
-                        std::vector<Option>& found) {
+// An option read, or why it is refused.
+struct OptionReading {
+    std::optional<Option> option;
+    std::string refusal;
+};
+
+// The value of option `name` from the argument after `at`, which it then stands at.
+OptionReading value_after(std::span<const char* const> arguments, std::size_t& at,
+                          std::string_view name, Option option) {
+    if (at + 1 == arguments.size()) {
+        return {std::nullopt, "option " + shell_quoted(name) + " needs a number of columns"};
+    }
+    option.value = arguments[++at];
+    return {option, {}};
+}
+
+// A long option by any prefix that names one alone ("--he", "--wra=20"), as getopt_long takes it.
+OptionReading read_long_option(std::span<const char* const> arguments, std::size_t& at,
+                               bool with_wrap) {
     const std::string_view argument = arguments[at];
-    const auto value_after = [&](std::string_view name, std::string_view& value) {
-        if (at + 1 == arguments.size()) {
-            return "option " + shell_quoted(name) + " needs a number of columns";
-        }
-        value = arguments[++at];
-        return std::string();
-    };
-    if (argument.starts_with("--")) {
-        const std::string_view given = argument.substr(2, argument.find('=') - 2);
-        std::vector<std::pair<std::string_view, Option::Kind>> names = {
-            {"help", Option::Kind::help}, {"version", Option::Kind::version}};
-        if (with_wrap) {
-            names.emplace_back("wrap", Option::Kind::wrap);
-        }
-        std::erase_if(names, [given](const auto& name) { return !name.first.starts_with(given); });
-        if (names.size() != 1) {
-            return names.empty() ? "unrecognized option " + shell_quoted(argument)
-                                 : "option " + shell_quoted(argument) + " is ambiguous";
-        }
-        Option option{names.front().second, {}};
-        const std::string long_name = "--" + std::string(names.front().first);
-        if (const std::size_t equals = argument.find('='); equals != std::string_view::npos) {
-            if (option.kind != Option::Kind::wrap) {
-                return "option " + shell_quoted(long_name) + " doesn't allow an argument";
-            }
-            option.value = argument.substr(equals + 1);
-        } else if (option.kind == Option::Kind::wrap) {
-            if (std::string refusal = value_after(long_name, option.value); !refusal.empty()) {
-                return refusal;
-            }
-        }
-        found.push_back(option);
-        return {};
+    const std::size_t equals = argument.find('=');
+    const std::string_view given = argument.substr(2, equals - 2);
+    std::vector<std::pair<std::string_view, Option::Kind>> names = {
+        {"help", Option::Kind::help}, {"version", Option::Kind::version}};
+    if (with_wrap) {
+        names.emplace_back("wrap", Option::Kind::wrap);
     }
-    for (std::size_t letter = 1; letter < argument.size(); ++letter) {
-        const char c = argument[letter];
-        if (c == 'h') {
-            // The help answers at once: what follows it in the bundle is not read.
-            found.push_back({Option::Kind::help, {}});
-            return {};
-        }
-        if (c == 'w' && with_wrap) {
-            Option option{Option::Kind::wrap, argument.substr(letter + 1)};
-            if (option.value.empty()) {
-                if (std::string refusal = value_after("-w", option.value); !refusal.empty()) {
-                    return refusal;
-                }
-            }
-            found.push_back(option);
-            return {};
-        }
-        return "invalid option -- " + shell_quoted(std::string_view(&c, 1));
+    std::erase_if(names, [given](const auto& name) { return !name.first.starts_with(given); });
+    if (names.size() != 1) {
+        return {std::nullopt, names.empty() ? "unrecognized option " + shell_quoted(argument)
+                                            : "option " + shell_quoted(argument) + " is ambiguous"};
     }
-    return {};
+    const Option option{names.front().second, {}};
+    const std::string long_name = "--" + std::string(names.front().first);
+    if (equals == std::string_view::npos) {
+        return option.kind == Option::Kind::wrap ? value_after(arguments, at, long_name, option)
+                                                 : OptionReading{option, {}};
+    }
+    if (option.kind != Option::Kind::wrap) {
+        return {std::nullopt, "option " + shell_quoted(long_name) + " doesn't allow an argument"};
+    }
+    return {Option{option.kind, argument.substr(equals + 1)}, {}};
+}
+
+// Short options, bundled as getopt takes them: -h answers at once, whatever follows it ("-hw5"
+// is -h); -w takes the rest of the argument, or the next one, as its value.
+OptionReading read_short_option(std::span<const char* const> arguments, std::size_t& at,
+                                bool with_wrap) {
+    const std::string_view argument = arguments[at];
+    const char letter = argument[1];
+    if (letter == 'h') {
+        return {Option{Option::Kind::help, {}}, {}};
+    }
+    if (letter == 'w' && with_wrap) {
+        const Option option{Option::Kind::wrap, argument.substr(2)};
+        return option.value.empty() ? value_after(arguments, at, "-w", option)
+                                    : OptionReading{option, {}};
+    }
+    return {std::nullopt, "invalid option -- " + shell_quoted(std::string_view(&letter, 1))};
+}
+
+// Reads the option argument at `at` (a '-' and more, no key), and the one after it where it
+// holds the option's value; --wrap and -w only `with_wrap`.
+OptionReading read_option(std::span<const char* const> arguments, std::size_t& at, bool with_wrap) {
+    return std::string_view(arguments[at]).starts_with("--")
+               ? read_long_option(arguments, at, with_wrap)
+               : read_short_option(arguments, at, with_wrap);
 }
 
 // An argument that is an option's: '-' and more, and no key.
@@ -224,20 +230,17 @@ OneShotArguments sort_arguments(std::span<const char* const> arguments, ByteSink
             options_ended = true;
             continue;
         }
-        std::vector<Option> found;
-        if (const std::string refusal = read_option(arguments, at, true, found); !refusal.empty()) {
-            sorted.status = refuse(errors, refusal);
+        const OptionReading read = read_option(arguments, at, true);
+        if (!read.option) {
+            sorted.status = refuse(errors, read.refusal);
             return sorted;
         }
-        for (const Option& option : found) {
-            if (option.kind == Option::Kind::wrap) {
-                sorted.wrap = option.value;
-            } else {
-                sorted.status = answer(output, errors,
-                                       option.kind == Option::Kind::help ? usage : version_text);
-                return sorted;
-            }
+        if (read.option->kind != Option::Kind::wrap) {
+            sorted.status = answer(output, errors,
+                                   read.option->kind == Option::Kind::help ? usage : version_text);
+            return sorted;
         }
+        sorted.wrap = read.option->value;
     }
     return sorted;
 }
@@ -330,16 +333,13 @@ Request read_arguments(std::span<const char* const> arguments, ByteSink& output,
             word = word.value_or(argument);
             continue;
         }
-        std::vector<Option> found;
-        if (const std::string refusal = read_option(arguments, at, false, found);
-            !refusal.empty()) {
-            return {refuse(errors, refusal), std::nullopt};
+        const OptionReading read = read_option(arguments, at, false);
+        if (!read.option) {
+            return {refuse(errors, read.refusal), std::nullopt};
         }
-        if (!found.empty()) {
-            return {answer(output, errors,
-                           found.front().kind == Option::Kind::help ? usage : version_text),
-                    std::nullopt};
-        }
+        return {
+            answer(output, errors, read.option->kind == Option::Kind::help ? usage : version_text),
+            std::nullopt};
     }
     if (word == "-") {
         return {refuse(errors,
