@@ -1,6 +1,7 @@
 // Text shown at a terminal that may hold any byte: control characters in caret notation.
 #include "io/visible_text.hpp"
 
+#include <numeric>
 #include <string_view>
 
 #include "io/utf8.hpp"
@@ -43,11 +44,12 @@ bool is_direction_control(std::string_view character) noexcept {
 // A direction control as `less` shows one: <U+202E>.
 void write_direction_control(ConsoleOutput& out, std::string_view character) {
     // Only two- and three-byte characters are direction controls.
-    unsigned code =
-        static_cast<unsigned char>(character[0]) & (character.size() == 2 ? 0x1FU : 0x0FU);
-    for (const char byte : character.substr(1)) {
-        code = (code << 6U) | (static_cast<unsigned char>(byte) & 0x3FU);
-    }
+    const unsigned code = std::accumulate(
+        character.begin() + 1, character.end(),
+        static_cast<unsigned char>(character[0]) & (character.size() == 2 ? 0x1FU : 0x0FU),
+        [](unsigned value, char byte) {
+            return (value << 6U) | (static_cast<unsigned char>(byte) & 0x3FU);
+        });
     static constexpr std::string_view digits = "0123456789ABCDEF";
     const std::array<char, 8> shown = {'<',
                                        'U',

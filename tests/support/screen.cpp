@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <numeric>
 
 #include "platform/character_width.hpp"
 
@@ -26,11 +27,12 @@ char32_t decode(std::string_view character) {
     if (character.size() == 1) {
         return static_cast<unsigned char>(character[0]);
     }
-    char32_t code = static_cast<unsigned char>(character[0]) & (0x7FU >> character.size());
-    for (const char byte : character.substr(1)) {
-        code = (code << 6U) | (static_cast<unsigned char>(byte) & 0x3FU);
-    }
-    return code;
+    return std::accumulate(
+        character.begin() + 1, character.end(),
+        char32_t{static_cast<unsigned char>(character[0]) & (0x7FU >> character.size())},
+        [](char32_t value, char byte) {
+            return (value << 6U) | (static_cast<unsigned char>(byte) & 0x3FU);
+        });
 }
 
 }  // namespace
