@@ -26,8 +26,13 @@ TEST(QuoteTest, QuotesAsTheShellReadsItBack) {
         {"a key with a clear-screen", "+3\x1b[2J", "'+3'$'\\033''[2J'", "'+3'$'\\033''[2J'"},
         {"a byte of no character", "caf\xe9", "'caf'$'\\351'", "'caf'$'\\351'"},
         {"UTF-8 letters", "caf\xc3\xa9", "'caf\xc3\xa9'", "'caf\xc3\xa9'"},
-        {"a C1 control", "a\xc2\x9b" "b", "'a'$'\\302\\233''b'", "'a'$'\\302\\233''b'"},
-        {"a right-to-left override", "abc\xe2\x80\xae" "fdp.exe",
+        {"a C1 control",
+         "a\xc2\x9b"
+         "b",
+         "'a'$'\\302\\233''b'", "'a'$'\\302\\233''b'"},
+        {"a right-to-left override",
+         "abc\xe2\x80\xae"
+         "fdp.exe",
          "'abc'$'\\342\\200\\256''fdp.exe'", "'abc'$'\\342\\200\\256''fdp.exe'"},
         {"a quote among escapes", "\n'\n", "$'\\n\\'\\n'", "$'\\n\\'\\n'"},
         {"a tab and DEL", "a\tb\x7f", "'a'$'\\t''b'$'\\177'", "'a'$'\\t''b'$'\\177'"},
