@@ -24,6 +24,7 @@
 
 #include "platform/descriptor_stream.hpp"
 #include "platform/line_history.hpp"
+#include "platform/owned_descriptor.hpp"
 #include "platform/prompt_sink.hpp"
 #include "platform/terminal_keys.hpp"
 #include "platform/terminal_signals.hpp"
@@ -367,24 +368,6 @@ unsigned char end_or_delete(EditLine* editor, int /*key*/) {
     el_deletestr(editor, 1);
     return CC_REFRESH;
 }
-
-// Closes the descriptor it was given, if any, when it goes.
-class OwnedDescriptor {
-public:
-    explicit OwnedDescriptor(int descriptor) : descriptor_(descriptor) {}
-    OwnedDescriptor(const OwnedDescriptor&) = delete;
-    OwnedDescriptor& operator=(const OwnedDescriptor&) = delete;
-    ~OwnedDescriptor() {
-        if (descriptor_ >= 0) {
-            close(descriptor_);
-        }
-    }
-
-    [[nodiscard]] int get() const noexcept { return descriptor_; }
-
-private:
-    int descriptor_;
-};
 
 // Passes everything on at once, and keeps the open line (what follows the last line end) that is
 // on the screen where the editor starts to draw.

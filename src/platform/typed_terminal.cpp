@@ -13,6 +13,7 @@
 
 #include "platform/descriptor_stream.hpp"
 #include "platform/line_editor.hpp"
+#include "platform/owned_descriptor.hpp"
 #include "platform/prompt_sink.hpp"
 #include "platform/terminal_signals.hpp"
 #include "platform/typed_input.hpp"
@@ -90,23 +91,6 @@ public:
 
 private:
     ByteSink& terminal_;
-};
-
-// A descriptor opened here, closed with it.
-class OwnedDescriptor {
-public:
-    explicit OwnedDescriptor(int descriptor) : descriptor_(descriptor) {}
-    OwnedDescriptor(const OwnedDescriptor&) = delete;
-    OwnedDescriptor& operator=(const OwnedDescriptor&) = delete;
-    ~OwnedDescriptor() {
-        if (descriptor_ >= 0) {
-            close(descriptor_);
-        }
-    }
-    [[nodiscard]] int get() const noexcept { return descriptor_; }
-
-private:
-    int descriptor_;
 };
 
 // The terminal out of its canonical mode and without its echo while it lives: every key reaches
