@@ -23,7 +23,9 @@ namespace qvx {
 namespace {
 
 // What is typed next: as much as the terminal has, after waiting for at least one byte; nothing
-// at the end of input, and at a read error, which `error` then holds (a terminal that hung up).
+// at a read error, which `error` then holds. Out of its line mode a terminal sends Ctrl-D as a
+// key, so a read of nothing is a terminal that hung up, which is an error too, as a later read
+// of one would say (EIO).
 std::string wait_for_keys(std::error_code& error) {
     std::array<char, 1 << 16> bytes{};
     for (;;) {
@@ -34,9 +36,8 @@ std::string wait_for_keys(std::error_code& error) {
         if (got < 0 && errno == EINTR) {
             continue;
         }
-        if (got < 0) {
-            error = std::error_code(errno, std::generic_category());
-        }
+        error = got < 0 ? std::error_code(errno, std::generic_category())
+                        : std::make_error_code(std::errc::io_error);
         return {};
     }
 }
