@@ -257,8 +257,8 @@ TEST(TypedLineTest, HoldsAtMostItsCapAndRingsTheBellPastIt) {
     TypedLine line;
     std::string drawn;
     line.start("> ", 0, 80, drawn);
-    for (int letter = 0; letter < 4096; ++letter) {
-        line.take(std::wstring(1, static_cast<wchar_t>(L'a' + letter % 26)), drawn);
+    for (unsigned letter = 0; letter < 4096; ++letter) {
+        line.take(std::wstring(1, static_cast<wchar_t>('a' + letter % 26U)), drawn);
     }
     line.take(control('A'), drawn);
     line.take(control('K'), drawn);
