@@ -102,6 +102,7 @@ extern "C" int qvx_job_start(int decrypt, int wrap) {
     qvx::OneShot one_shot;
     one_shot.command = decrypt != 0 ? qvx::OneShotCommand::decrypt : qvx::OneShotCommand::encrypt;
     one_shot.key = *reading.key;
+    one_shot.key_spaced = reading.spaced;
     one_shot.input = qvx::page_job_text(1);
     one_shot.wrap = wrap > 0 ? static_cast<std::size_t>(wrap) : 0;
     job = std::make_unique<Job>(one_shot);
