@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cipher/kernel_table.hpp"
+#include "cipher/steps/kernel_table.hpp"
 #include "cipher/number_row.hpp"
 #include "io/console_input.hpp"
 #include "io/console_output.hpp"

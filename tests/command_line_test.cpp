@@ -1,6 +1,6 @@
 // Tests of the command line: the one-shot commands, --help, --version, and everything else
 // refused.
-#include "command_line.hpp"
+#include "programs/command_line.hpp"
 
 #include <gtest/gtest.h>
 

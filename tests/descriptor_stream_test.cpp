@@ -1,6 +1,6 @@
 // Tests of files opened for reading: their bytes in turn, and read at any place from where the
 // file stood when first asked.
-#include "platform/descriptor_stream.hpp"
+#include "system/descriptor_stream.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Tests of the output that holds back a prompt for the line editor to show.
-#include "platform/prompt_sink.hpp"
+#include "terminal/prompt_sink.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Tests of how the keys a terminal sends reach the line editor: known keys in one form each,
 // everything else of an escape sequence as nothing, and CR LF as one line end.
-#include "platform/terminal_keys.hpp"
+#include "terminal/terminal_keys.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // and the wake-ups a wait for keys relies on.
 #if defined(QVX_LINE_EDITING) || defined(QVX_TYPED_TERMINAL)
 
-#include "platform/terminal_signals.hpp"
+#include "system/terminal_signals.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The page's line editor: what its keys do to the line, how it draws it, and its history.
-#include "platform/typed_line.hpp"
+#include "terminal/typed_line.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "dialogue/command_loop.hpp"
-#include "platform/terminal_keys.hpp"
-#include "platform/typed_input.hpp"
+#include "terminal/terminal_keys.hpp"
+#include "terminal/typed_input.hpp"
 #include "screen.hpp"
 #include "streams.hpp"
 

@@ -22,12 +22,22 @@ constexpr std::size_t table_run = 1024;
 constexpr std::size_t wide_bytes_per_byte = 8;
 
 SmallCodes small_codes_of(const ShiftKey& key) noexcept {
-    SmallCodes codes{};
-    for (unsigned byte = 0; byte < codes.size(); ++byte) {
+    SmallCodes small{};
+    for (unsigned byte = 0; byte < small.codes.size(); ++byte) {
         const std::int64_t code = code_of(static_cast<unsigned char>(byte), key);
-        codes[byte] = static_cast<std::uint8_t>(std::clamp<std::int64_t>(code, 0, 128));
+        small.codes[byte] = static_cast<std::uint8_t>(std::clamp<std::int64_t>(code, 0, 128));
     }
-    return codes;
+    // The shift, read from the codes of bytes 0, 127 and 0x80 (-128), one of which lies from 1
+    // to 127 where any code does.
+    for (const int byte : {0, 127, -128}) {
+        const int code = small.codes[static_cast<std::uint8_t>(byte)];
+        if (code >= 1 && code <= 127) {
+            small.shifts = true;
+            small.shift = code - byte;
+            break;
+        }
+    }
+    return small;
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "cipher/code_table.hpp"
-#include "cipher/kernel_table.hpp"
+#include "cipher/steps/kernel_table.hpp"
 #include "cipher/shift_key.hpp"
-#include "cipher/steps.hpp"
+#include "cipher/steps/steps.hpp"
 #include "io/console_output.hpp"
 
 namespace qvx {

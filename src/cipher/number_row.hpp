@@ -9,9 +9,9 @@
 #include <span>
 #include <string_view>
 
-#include "cipher/kernel_table.hpp"
-#include "cipher/row_state.hpp"
-#include "cipher/steps.hpp"
+#include "cipher/steps/kernel_table.hpp"
+#include "cipher/steps/row_state.hpp"
+#include "cipher/steps/steps.hpp"
 #include "cipher/value_list.hpp"
 #include "io/console_input.hpp"
 

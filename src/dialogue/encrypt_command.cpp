@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "cipher/code_writer.hpp"
-#include "cipher/lost_bytes.hpp"
+#include "dialogue/lost_bytes.hpp"
 #include "cipher/shift_key.hpp"
 #include "dialogue/key_entry.hpp"
 #include "io/notes.hpp"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cipher/number_row.hpp"
-#include "cipher/steps.hpp"
+#include "cipher/steps/steps.hpp"
 #include "io/byte_stream.hpp"
 #include "io/piece_reader.hpp"
 

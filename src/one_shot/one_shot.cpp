@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "cipher/code_writer.hpp"
-#include "cipher/lost_bytes.hpp"
+#include "dialogue/lost_bytes.hpp"
 #include "cipher/number_row.hpp"
 #include "io/byte_order_mark.hpp"
 #include "io/console_input.hpp"

@@ -1,5 +1,5 @@
 // The character set of the terminal, as the environment's locale names it.
-#include "platform/character_set.hpp"
+#include "system/character_set.hpp"
 
 #if !defined(_WIN32)
 #include <langinfo.h>

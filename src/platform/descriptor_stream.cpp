@@ -1,5 +1,5 @@
 // The process's standard descriptors as a byte source and sinks, read and written directly.
-#include "platform/descriptor_stream.hpp"
+#include "system/descriptor_stream.hpp"
 
 #include <cerrno>
 #include <climits>
@@ -12,7 +12,7 @@
 #include <io.h>
 #include <windows.h>
 
-#include "platform/windows_console.hpp"
+#include "platform/windows/windows_console.hpp"
 #else
 #include <fcntl.h>
 #include <sys/stat.h>

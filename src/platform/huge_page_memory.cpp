@@ -1,5 +1,5 @@
 // Large blocks in huge pages where the system has them.
-#include "platform/huge_page_memory.hpp"
+#include "system/huge_page_memory.hpp"
 
 #if defined(__linux__)
 #include <sys/mman.h>

@@ -1,5 +1,5 @@
 // How many processors this process may run on.
-#include "platform/processors.hpp"
+#include "system/processors.hpp"
 
 #if defined(_WIN32)
 #include <windows.h>

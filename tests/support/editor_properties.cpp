@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/typed_line.hpp"
+#include "terminal/typed_line.hpp"
 #include "screen.hpp"
 
 namespace qvx::testing {

@@ -9,7 +9,7 @@
 #include "io/console_output.hpp"
 #include "io/console_text.hpp"
 #include "io/visible_text.hpp"
-#include "platform/terminal_keys.hpp"
+#include "terminal/terminal_keys.hpp"
 #include "streams.hpp"
 #include "utf8_reference.hpp"
 

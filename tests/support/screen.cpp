@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <numeric>
 
-#include "platform/character_width.hpp"
+#include "terminal/character_width.hpp"
 
 namespace qvx::testing {
 

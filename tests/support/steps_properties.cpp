@@ -9,7 +9,7 @@
 #include "binary_digits_reference.hpp"
 #include "cipher/code_writer.hpp"
 #include "cipher/number_row.hpp"
-#include "cipher/row_state.hpp"
+#include "cipher/steps/row_state.hpp"
 #include "session.hpp"
 
 namespace qvx::testing {

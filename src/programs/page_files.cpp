@@ -1,0 +1,155 @@
+// The files part of the page: a one-shot command run on the page's text or file as its worker
+// hands the input over, a piece a call, so that the worker reads the next piece, and writes the
+// result where it goes, between calls. The worker calls qvx_job_start, qvx_job_feed,
+// qvx_job_finish and qvx_job_whole (exported by the build), with numbers only: texts and bytes
+// cross through the page's bridge into the module's heap, never its stack.
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "io/console_output.hpp"
+#include "io/visible_text.hpp"
+#include "one_shot/key_argument.hpp"
+#include "one_shot/one_shot.hpp"
+#include "browser/browser_page.hpp"
+
+namespace {
+
+// Bytes of a result shown on the page.
+constexpr std::size_t shown_size = std::size_t{64} << 10U;
+
+// The result: to the page as it comes, its first shown_size bytes kept to be shown at the end.
+class ResultSink final : public qvx::ByteSink {
+public:
+    qvx::Transfer write(const char* bytes, std::size_t size) override {
+        head_.append(bytes, std::min(size, shown_size - head_.size()));
+        qvx::hand_page_result({bytes, size});
+        return {size, {}};
+    }
+
+    [[nodiscard]] const std::string& head() const noexcept { return head_; }
+
+private:
+    std::string head_;
+};
+
+// The input as the worker hands it over: only the bytes handed so far are read, and its end is
+// the end only once the worker has said so.
+class HandedInput final : public qvx::ByteSource {
+public:
+    void hand(std::size_t size) noexcept { pending_ += size; }
+    void end() noexcept { ended_ = true; }
+    void fail() noexcept { failed_ = true; }
+    [[nodiscard]] bool holds_any() const noexcept { return pending_ != 0; }
+
+    qvx::Transfer read(char* bytes, std::size_t capacity) override {
+        if (pending_ == 0) {
+            if (failed_) {
+                return {0, std::make_error_code(std::errc::io_error)};
+            }
+            return {};
+        }
+        const qvx::Transfer got = qvx::read_page_piece(bytes, std::min(capacity, pending_));
+        pending_ -= std::min(got.count, pending_);
+        return got;
+    }
+
+private:
+    std::size_t pending_ = 0;
+    bool ended_ = false;
+    bool failed_ = false;
+};
+
+struct Job {
+    explicit Job(const qvx::OneShot& job) : one_shot(job), run(one_shot, input, result, errors) {}
+
+    qvx::OneShot one_shot;
+    HandedInput input;
+    ResultSink result;
+    qvx::PageSink errors{qvx::hand_page_errors};
+    qvx::OneShotRun run;
+    bool over = false;
+    bool whole = false;
+};
+
+std::unique_ptr<Job> job;
+
+// Steps the job while what it has been handed lasts; false once it is over.
+bool step_while_handed(Job& running) {
+    while (!running.over && (!running.run.needs_input() || running.input.holds_any())) {
+        running.over = !running.run.step();
+    }
+    return !running.over;
+}
+
+}  // namespace
+
+// Starts `qvx encrypt KEY` (or decrypt) with the page's key field and the input's name (texts
+// 0 and 1 of the page's job), the row's lines at most `wrap` wide (0: one row). 0 when it has
+// started; 2 when the key is refused, which the page's errors then say.
+extern "C" int qvx_job_start(int decrypt, int wrap) {
+    job.reset();
+    // The page has no environment, files or descriptors to name a key by.
+    const qvx::KeyReading reading =
+        qvx::read_key_argument(qvx::page_job_text(0), qvx::KeySources{});
+    if (!reading.key) {
+        qvx::hand_page_errors("qvx: " + reading.refusal + "\n");
+        return 2;
+    }
+    qvx::OneShot one_shot;
+    one_shot.command = decrypt != 0 ? qvx::OneShotCommand::decrypt : qvx::OneShotCommand::encrypt;
+    one_shot.key = *reading.key;
+    one_shot.key_spaced = reading.spaced;
+    one_shot.input = qvx::page_job_text(1);
+    one_shot.wrap = wrap > 0 ? static_cast<std::size_t>(wrap) : 0;
+    job = std::make_unique<Job>(one_shot);
+    return 0;
+}
+
+// The worker has the next `size` bytes of the input for the job to read (through the bridge's
+// piece); with `last`, they are all there is. Every piece but the last holds at least 4 bytes,
+// so that a byte order mark is seen whole. A negative size says the input could not be read.
+// 1 while the job wants more input; 0 once it is over (its output failed or a stray byte stopped
+// it), when the worker reads no more.
+extern "C" int qvx_job_feed(int size, int last) {
+    if (!job) {
+        return 0;
+    }
+    if (size < 0) {
+        job->input.fail();
+        last = 1;
+    } else {
+        job->input.hand(static_cast<std::size_t>(size));
+    }
+    if (step_while_handed(*job) && last != 0) {
+        job->input.end();
+        while (job->run.step()) {
+        }
+        job->over = true;
+    }
+    return job->over ? 0 : 1;
+}
+
+// Ends the job: what is left of its result, then its note or error, and the first bytes of the
+// result shown as a terminal shows them (controls visible, line feeds as line breaks). Returns the
+// exit status.
+extern "C" int qvx_job_finish() {
+    if (!job) {
+        return 1;
+    }
+    const int status = job->run.finish();
+    job->whole = job->run.whole();
+    qvx::PageSink shown(qvx::hand_page_shown);
+    qvx::ConsoleOutput out(shown);
+    qvx::VisibleText text(/*utf8=*/true, /*line_breaks=*/true);
+    text.write(out, job->result.head());
+    text.finish(out);
+    out.flush();
+    return status;
+}
+
+// 1 when the finished job's result is all its input gives, 0 when an error cut it short.
+extern "C" int qvx_job_whole() { return job && job->whole ? 1 : 0; }
