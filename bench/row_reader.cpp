@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "cipher/steps/kernel_table.hpp"
 #include "cipher/number_row.hpp"
+#include "cipher/steps/kernel_table.hpp"
 #include "io/console_input.hpp"
 #include "io/console_output.hpp"
 #include "streams.hpp"

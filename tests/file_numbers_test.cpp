@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "io/byte_order_mark.hpp"
+#include "io/piece_reader.hpp"
 #include "number_reads.hpp"
 #include "streams.hpp"
 
@@ -172,13 +173,18 @@ TEST(FileNumbersTest, StopsItsThreadsWhenLeftEarly) {
     // Many pieces, of which the caller takes two: the other threads must end, not wait on.
     const std::string typed(100000, '1');
     StringFile file(typed);
-    const auto numbers = FileNumberStream::start(*file.positioned(), 0, 4, 16);
+    auto numbers = FileNumberStream::start(*file.positioned(), 0, 4, 16);
     if (numbers == nullptr) {
         GTEST_SKIP() << "this build has no threads";
     }
     numbers->next();
     numbers->next();
     EXPECT_FALSE(numbers->ended());
+    numbers.reset();
+    // Ended, the threads have read no further than the slots the caller freed: the two pieces
+    // taken and one a slot, each with its 8-byte lead-in, of the file's 6,250. A stop that missed
+    // a waiting thread would hang here until the test's TIMEOUT.
+    EXPECT_LE(file.bytes_read(), (2 + PieceReader::slot_count(4)) * (16U + 8U));
 }
 
 }  // namespace

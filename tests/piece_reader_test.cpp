@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 
 #include "streams.hpp"
@@ -72,6 +73,37 @@ TEST(PieceReaderTest, AFailedReadEndsThePiecesWithItsError) {
         read += piece.bytes.size();
     }
     EXPECT_LT(read, 50U);
+}
+
+TEST(PieceReaderTest, AStopEndsThePiecesAndTheThreadsReadNoFurtherThanTheirSlots) {
+    // Many pieces. Piece 5 is refused, so nothing after it counts; the caller takes it and leaves.
+    // The threads may have filled only the slots the caller freed; the stop must wake the ones
+    // waiting for more, or the reader's end would hang (the test's TIMEOUT).
+    constexpr unsigned threads = 3;
+    constexpr std::uint64_t refused = 5;
+    StringFile file(std::string(4000, 'x'));
+    std::atomic<std::uint64_t> furthest{0};
+    std::atomic<int> worked{0};
+    auto reader = PieceReader::start(file, 0, threads, 10, 0, [&](const Piece& piece) {
+        ++worked;
+        for (std::uint64_t seen = furthest.load();
+             piece.index > seen && !furthest.compare_exchange_weak(seen, piece.index);) {
+        }
+        return piece.index != refused;
+    });
+    if (reader == nullptr) {
+        GTEST_SKIP() << "this build has no threads";
+    }
+    for (std::uint64_t index = 0; index <= refused; ++index) {
+        const Piece& piece = reader->next();
+        ASSERT_EQ(piece.index, index);
+        ASSERT_FALSE(piece.last);
+    }
+    reader.reset();
+    // Slots for pieces past refused - 1 + slot_count are freed only by a caller that moves on.
+    EXPECT_LE(furthest.load(), refused - 1 + PieceReader::slot_count(threads));
+    EXPECT_LE(file.bytes_read(), (refused + PieceReader::slot_count(threads)) * 10);
+    EXPECT_GE(worked.load(), static_cast<int>(refused) + 1);
 }
 
 }  // namespace

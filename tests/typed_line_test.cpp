@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "dialogue/command_loop.hpp"
-#include "terminal/terminal_keys.hpp"
-#include "terminal/typed_input.hpp"
 #include "screen.hpp"
 #include "streams.hpp"
+#include "terminal/terminal_keys.hpp"
+#include "terminal/typed_input.hpp"
 
 namespace qvx {
 namespace {

@@ -191,6 +191,8 @@
     const module = await consoleModule;
     let status;
     try {
+      // ccall only starts the dialogue, with no arguments: its async form is what returns a
+      // promise through Asyncify's waits. Bytes go both ways through the EM_JS bridge alone.
       status = await module.ccall('qvx_dialogue', 'number', [], [], { async: true });
     } catch (error) {
       status = null;

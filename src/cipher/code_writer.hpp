@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "cipher/code_table.hpp"
-#include "cipher/steps/kernel_table.hpp"
 #include "cipher/shift_key.hpp"
+#include "cipher/steps/kernel_table.hpp"
 #include "cipher/steps/steps.hpp"
 #include "io/console_output.hpp"
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "cipher/code_writer.hpp"
-#include "dialogue/lost_bytes.hpp"
 #include "cipher/shift_key.hpp"
 #include "dialogue/key_entry.hpp"
+#include "dialogue/lost_bytes.hpp"
 #include "io/notes.hpp"
 
 namespace qvx {

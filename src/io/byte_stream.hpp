@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -49,6 +50,11 @@ public:
     // this one, where they can be read at any place; else null. Reading through it leaves this
     // source where it stands.
     virtual PositionedSource* positioned() { return nullptr; }
+
+    // The C runtime's descriptor that this source reads as it is, byte for byte, so that the
+    // file behind it can be known; none for any other source (a console read as characters, a
+    // string, a pipe of the tests').
+    [[nodiscard]] virtual std::optional<int> descriptor() const noexcept { return std::nullopt; }
 };
 
 class ByteSink {

@@ -20,7 +20,11 @@ namespace {
 
 // What a slot holds, which one thread sets and another waits for. A waiter spins a while before
 // it sleeps, and a setter wakes sleepers only: waking a sleeping thread costs more than a piece
-// of many processors' time.
+// of many processors' time. C++20's std::atomic::wait and notify_all are not used: a waiter here
+// must also wake for the reader's stop, which is no change of this value; and measured with two
+// threads handing a 64-bit value back and forth 100,000 times, libstdc++ 12's took 12 s on
+// Linux, where this takes a fraction of a second, and MinGW-w64's hung in one run of two under
+// Wine.
 class Turn {
 public:
     explicit Turn(std::uint64_t first) : value_(first) {}

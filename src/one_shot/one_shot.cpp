@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "cipher/code_writer.hpp"
-#include "dialogue/lost_bytes.hpp"
 #include "cipher/number_row.hpp"
+#include "dialogue/lost_bytes.hpp"
 #include "io/byte_order_mark.hpp"
 #include "io/console_input.hpp"
 #include "io/notes.hpp"

@@ -63,7 +63,7 @@ public:
     explicit FileSource(int descriptor) : DescriptorSource(descriptor) {}
     FileSource(const FileSource&) = delete;
     FileSource& operator=(const FileSource&) = delete;
-    ~FileSource() override { close_descriptor(descriptor()); }
+    ~FileSource() override { close_descriptor(*descriptor()); }
 };
 
 }  // namespace
@@ -144,9 +144,9 @@ bool standard_output_is_open() {
 #endif
 }
 
-bool reads_own_output(ByteSource& input, int output) {
-    const auto* const source = dynamic_cast<const DescriptorSource*>(&input);
-    if (source == nullptr) {
+bool reads_own_output(const ByteSource& input, int output) {
+    const std::optional<int> read = input.descriptor();
+    if (!read) {
         return false;
     }
 #if defined(_WIN32)
@@ -158,7 +158,7 @@ bool reads_own_output(ByteSource& input, int output) {
     BY_HANDLE_FILE_INFORMATION out{};
     const HANDLE written = handle_of(output);
     if (written == INVALID_HANDLE_VALUE || GetFileType(written) != FILE_TYPE_DISK ||
-        GetFileInformationByHandle(handle_of(source->descriptor()), &in) == 0 ||
+        GetFileInformationByHandle(handle_of(*read), &in) == 0 ||
         GetFileInformationByHandle(written, &out) == 0) {
         return false;
     }
@@ -166,16 +166,16 @@ bool reads_own_output(ByteSource& input, int output) {
         static_cast<std::int64_t>((std::uint64_t{in.nFileSizeHigh} << 32U) | in.nFileSizeLow);
     return in.dwVolumeSerialNumber == out.dwVolumeSerialNumber &&
            in.nFileIndexHigh == out.nFileIndexHigh && in.nFileIndexLow == out.nFileIndexLow &&
-           _lseeki64(source->descriptor(), 0, SEEK_CUR) < size;
+           _lseeki64(*read, 0, SEEK_CUR) < size;
 #else
     struct stat in {};
     struct stat out {};
-    if (::fstat(source->descriptor(), &in) != 0 || ::fstat(output, &out) != 0 ||
+    if (::fstat(*read, &in) != 0 || ::fstat(output, &out) != 0 ||
         !S_ISREG(out.st_mode) || in.st_dev != out.st_dev || in.st_ino != out.st_ino) {
         return false;
     }
     // Whatever the output's place, writing there while bytes are left to read meets the reads.
-    const off_t place = ::lseek(source->descriptor(), 0, SEEK_CUR);
+    const off_t place = ::lseek(*read, 0, SEEK_CUR);
     return place >= 0 && place < in.st_size;
 #endif
 }

@@ -8,12 +8,12 @@
 #include <string>
 #include <system_error>
 
-#include "programs/command_line.hpp"
 #include "dialogue/command_loop.hpp"
 #include "io/quote.hpp"
 #include "one_shot/file_numbers.hpp"
 #include "one_shot/key_argument.hpp"
 #include "one_shot/one_shot.hpp"
+#include "programs/command_line.hpp"
 #include "system/character_set.hpp"
 #include "system/descriptor_stream.hpp"
 #include "system/huge_page_memory.hpp"

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <string_view>
 
+#include "browser/browser_page.hpp"
 #include "dialogue/command_loop.hpp"
 #include "io/visible_text.hpp"
-#include "browser/browser_page.hpp"
 #include "terminal/prompt_sink.hpp"
 #include "terminal/typed_input.hpp"
 

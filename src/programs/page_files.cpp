@@ -10,11 +10,11 @@
 #include <string_view>
 #include <system_error>
 
+#include "browser/browser_page.hpp"
 #include "io/console_output.hpp"
 #include "io/visible_text.hpp"
 #include "one_shot/key_argument.hpp"
 #include "one_shot/one_shot.hpp"
-#include "browser/browser_page.hpp"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -24,7 +25,7 @@ public:
     // Where the descriptor is a regular file on a system with positioned reads.
     PositionedSource* positioned() override;
 
-    [[nodiscard]] int descriptor() const noexcept { return descriptor_; }
+    [[nodiscard]] std::optional<int> descriptor() const noexcept override { return descriptor_; }
 
 private:
     class Positioned;
@@ -71,7 +72,7 @@ bool standard_output_is_open();
 // the file grow until the disk is full, so it is refused as `cat` refuses it. False for any other
 // input or output (a file emptied by `> f` has nothing left to read), and where the system
 // cannot tell.
-bool reads_own_output(ByteSource& input, int output);
+bool reads_own_output(const ByteSource& input, int output);
 
 // Opens the file at `path` for reading its bytes as they are; nothing, and why in `error`, when
 // it cannot be opened. The file is closed with the source.

@@ -334,6 +334,12 @@ void TypedLine::draw(std::size_t index, std::string& drawn) {
         const std::size_t next = advance(shown_, c, columns_, index + at > 0);
         if (c == L'\t') {
             drawn.append(next - shown_, ' ');
+        } else if (next - shown_ == 3) {
+            // A wide character at the last column starts the next row. The cell it leaves is
+            // drawn blank first: some terminals clear it, others keep what an earlier drawing
+            // put there.
+            drawn += ' ';
+            append_utf8(static_cast<char32_t>(c), drawn);
         } else {
             append_utf8(static_cast<char32_t>(c), drawn);
         }

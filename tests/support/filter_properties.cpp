@@ -9,8 +9,8 @@
 #include "io/console_output.hpp"
 #include "io/console_text.hpp"
 #include "io/visible_text.hpp"
-#include "terminal/terminal_keys.hpp"
 #include "streams.hpp"
+#include "terminal/terminal_keys.hpp"
 #include "utf8_reference.hpp"
 
 namespace qvx::testing {

@@ -111,7 +111,8 @@ CodeStep write_small_codes(const SmallCodes& codes, const char* text, std::size_
             continue;
         }
         for (unsigned group = 0; group < 8; ++group) {
-            const typename L::Bytes shown = shown_fields<L>(lanes[group >> 2U], spreads[group & 3U]);
+            const typename L::Bytes shown =
+                shown_fields<L>(lanes[group >> 2U], spreads[group & 3U]);
             const unsigned dropped = (~long_codes >> (4 * group)) & 0xFU;
             const CodeFieldShuffle& shuffle = field_shuffles[dropped];
             const typename L::Bytes kept = L::look_up(shown, L::load(shuffle.places.data()));

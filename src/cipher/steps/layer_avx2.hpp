@@ -48,9 +48,7 @@ struct Layer {
     static Bytes subtract(Bytes a, Bytes b) { return _mm256_sub_epi8(a, b); }
     static Bytes subtract_saturated(Bytes a, Bytes b) { return _mm256_subs_epu8(a, b); }
     static Bytes equal(Bytes a, Bytes b) { return _mm256_cmpeq_epi8(a, b); }
-    static Bytes negative(Bytes bytes) {
-        return _mm256_cmpgt_epi8(_mm256_setzero_si256(), bytes);
-    }
+    static Bytes negative(Bytes bytes) { return _mm256_cmpgt_epi8(_mm256_setzero_si256(), bytes); }
     template <int N>
     static Bytes shifted_up(Bytes bytes) {
         if constexpr (N == 1) {
@@ -80,10 +78,13 @@ struct Layer {
     }
     static bool any(Bytes bytes) { return _mm256_testz_si256(bytes, bytes) == 0; }
     static void store_picked(Lane table, std::uint64_t places, void* to) {
-        _mm_storel_epi64(static_cast<__m128i*>(to),
-                         _mm_shuffle_epi8(table, _mm_cvtsi64_si128(static_cast<long long>(places))));
+        _mm_storel_epi64(
+            static_cast<__m128i*>(to),
+            _mm_shuffle_epi8(table, _mm_cvtsi64_si128(static_cast<long long>(places))));
     }
-    static unsigned count(std::uint32_t bits) { return static_cast<unsigned>(_mm_popcnt_u32(bits)); }
+    static unsigned count(std::uint32_t bits) {
+        return static_cast<unsigned>(_mm_popcnt_u32(bits));
+    }
     static unsigned lowest(std::uint32_t bits) { return _tzcnt_u32(bits); }
 };
 

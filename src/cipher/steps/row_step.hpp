@@ -128,8 +128,8 @@ Classes<L> classify(typename L::Bytes bytes, row::RowSyntax syntax) {
     classes.stops =
         syntax == row::RowSyntax::line
             ? L::equal(bytes, L::splat('\n'))
-            : L::but_not(L::splat(0xFF), L::either(classes.blanks,
-                                                   L::equal(L::either(bytes, L::splat(1)), one)));
+            : L::but_not(L::splat(0xFF),
+                         L::either(classes.blanks, L::equal(L::either(bytes, L::splat(1)), one)));
     return classes;
 }
 

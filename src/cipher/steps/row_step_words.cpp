@@ -1,6 +1,5 @@
 // The row reader's word step: 8 bytes a step in a 64-bit word, on any little-endian machine.
 #include <cstddef>
-
 #include <cstdint>
 #include <cstring>
 

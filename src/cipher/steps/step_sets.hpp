@@ -41,15 +41,13 @@ namespace simd {
 #if defined(QVX_HAS_X86_64_STEPS)
 namespace avx2 {  // with BMI1, BMI2 and POPCNT
 std::size_t take_rows(row::RowState& state, const char* bytes, std::size_t size);
-CodeStep write_small_codes(const SmallCodes& codes, const char* text, std::size_t size,
-                           char* room);
+CodeStep write_small_codes(const SmallCodes& codes, const char* text, std::size_t size, char* room);
 }  // namespace avx2
 
 // 64 bytes a step, with an algorithm of their own (row_step_avx512.cpp, code_step_avx512.cpp).
 namespace avx512 {  // F, BW, VBMI, VBMI2 and POPCNT; the row step GFNI too
 std::size_t take_rows(row::RowState& state, const char* bytes, std::size_t size);
-CodeStep write_small_codes(const SmallCodes& codes, const char* text, std::size_t size,
-                           char* room);
+CodeStep write_small_codes(const SmallCodes& codes, const char* text, std::size_t size, char* room);
 }  // namespace avx512
 #endif
 
@@ -64,16 +62,14 @@ std::size_t take_rows(row::RowState& state, const char* bytes, std::size_t size)
 #if defined(QVX_HAS_NEON_STEPS)
 namespace neon {
 std::size_t take_rows(row::RowState& state, const char* bytes, std::size_t size);
-CodeStep write_small_codes(const SmallCodes& codes, const char* text, std::size_t size,
-                           char* room);
+CodeStep write_small_codes(const SmallCodes& codes, const char* text, std::size_t size, char* room);
 }  // namespace neon
 #endif
 
 #if defined(QVX_HAS_WASM_STEPS)
 namespace wasm {
 std::size_t take_rows(row::RowState& state, const char* bytes, std::size_t size);
-CodeStep write_small_codes(const SmallCodes& codes, const char* text, std::size_t size,
-                           char* room);
+CodeStep write_small_codes(const SmallCodes& codes, const char* text, std::size_t size, char* room);
 }  // namespace wasm
 #endif
 

@@ -1,6 +1,6 @@
-// The row and code steps for AVX2 (with BMI1, BMI2 and POPCNT): the layered algorithms over this set's layer.
-// This file alone is compiled for that set (CMakeLists.txt); steps.cpp runs its steps only where
-// the processor has it.
+// The row and code steps for AVX2 (with BMI1, BMI2 and POPCNT): the layered algorithms over this
+// set's layer. This file alone is compiled for that set (CMakeLists.txt); steps.cpp runs its steps
+// only where the processor has it.
 #include "cipher/steps/step_sets.hpp"
 
 #if defined(QVX_HAS_X86_64_STEPS)

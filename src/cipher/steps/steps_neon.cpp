@@ -1,4 +1,5 @@
-// The row and code steps for NEON, which every 64-bit ARM processor has: the layered algorithms over this set's layer.
+// The row and code steps for NEON, which every 64-bit ARM processor has: the layered algorithms
+// over this set's layer.
 #include "cipher/steps/step_sets.hpp"
 
 #if defined(QVX_HAS_NEON_STEPS)

@@ -1,4 +1,5 @@
-// The row and code steps for WebAssembly's 128-bit SIMD, in the page: the layered algorithms over this set's layer.
+// The row and code steps for WebAssembly's 128-bit SIMD, in the page: the layered algorithms over
+// this set's layer.
 #include "cipher/steps/step_sets.hpp"
 
 #if defined(QVX_HAS_WASM_STEPS)

@@ -22,12 +22,12 @@
 #include <string_view>
 #include <utility>
 
-#include "system/descriptor_stream.hpp"
-#include "terminal/line_history.hpp"
 #include "platform/posix/owned_descriptor.hpp"
+#include "system/descriptor_stream.hpp"
+#include "system/terminal_signals.hpp"
+#include "terminal/line_history.hpp"
 #include "terminal/prompt_sink.hpp"
 #include "terminal/terminal_keys.hpp"
-#include "system/terminal_signals.hpp"
 
 namespace qvx {
 

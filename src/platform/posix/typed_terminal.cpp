@@ -11,11 +11,11 @@
 #include <string>
 #include <system_error>
 
+#include "platform/posix/owned_descriptor.hpp"
 #include "system/descriptor_stream.hpp"
 #include "system/line_editor.hpp"
-#include "platform/posix/owned_descriptor.hpp"
-#include "terminal/prompt_sink.hpp"
 #include "system/terminal_signals.hpp"
+#include "terminal/prompt_sink.hpp"
 #include "terminal/typed_input.hpp"
 
 namespace qvx {

@@ -4,6 +4,8 @@
 
 #if defined(_WIN32)
 
+#include <windows.h>
+
 #include <cstddef>
 #include <string>
 
@@ -26,7 +28,7 @@ public:
     Transfer read(char* bytes, std::size_t capacity) override;
 
 private:
-    void* handle_;
+    HANDLE handle_;
     std::u16string units_;  // what a read asks for; halved where the console refuses it
     ConsoleTypedText text_;
     std::string pending_;  // converted, not yet handed out
@@ -49,7 +51,7 @@ public:
 private:
     std::error_code show(const std::u16string& units);
 
-    void* handle_;
+    HANDLE handle_;
     ConsoleShownText text_;
 };
 
