@@ -170,8 +170,8 @@ bool reads_own_output(const ByteSource& input, int output) {
 #else
     struct stat in {};
     struct stat out {};
-    if (::fstat(*read, &in) != 0 || ::fstat(output, &out) != 0 ||
-        !S_ISREG(out.st_mode) || in.st_dev != out.st_dev || in.st_ino != out.st_ino) {
+    if (::fstat(*read, &in) != 0 || ::fstat(output, &out) != 0 || !S_ISREG(out.st_mode) ||
+        in.st_dev != out.st_dev || in.st_ino != out.st_ino) {
         return false;
     }
     // Whatever the output's place, writing there while bytes are left to read meets the reads.

@@ -336,8 +336,8 @@ void TypedLine::draw(std::size_t index, std::string& drawn) {
             drawn.append(next - shown_, ' ');
         } else if (next - shown_ == 3) {
             // A wide character at the last column starts the next row. The cell it leaves is
-            // drawn blank first: some terminals clear it, others keep what an earlier drawing
-            // put there.
+            // drawn blank first, so that it never shows what an earlier drawing put there,
+            // whatever the terminal does with a cell it skips.
             drawn += ' ';
             append_utf8(static_cast<char32_t>(c), drawn);
         } else {

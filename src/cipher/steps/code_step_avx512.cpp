@@ -13,13 +13,13 @@ namespace qvx::simd::avx512 {
 // Each 8 text bytes become 8 fields of 8 bytes: the 7 binary digits of the code, most
 // significant first, and a space. The digits before a code's first '1' (all but the last, for
 // code 0) are then compressed away.
-CodeStep write_small_codes(const SmallCodes& small, const char* text, std::size_t size,
+CodeStep write_small_codes(const SmallCodes& codes, const char* text, std::size_t size,
                            char* room) {
-    const std::uint8_t* const codes = small.codes.data();
-    const __m512i table_low = _mm512_loadu_si512(codes);
-    const __m512i table_high = _mm512_loadu_si512(codes + 64);
-    const __m512i table_low2 = _mm512_loadu_si512(codes + 128);
-    const __m512i table_high2 = _mm512_loadu_si512(codes + 192);
+    const std::uint8_t* const table = codes.codes.data();
+    const __m512i table_low = _mm512_loadu_si512(table);
+    const __m512i table_high = _mm512_loadu_si512(table + 64);
+    const __m512i table_low2 = _mm512_loadu_si512(table + 128);
+    const __m512i table_high2 = _mm512_loadu_si512(table + 192);
     // Byte j of a field tests bit 6 - j of the code; the last byte is the space.
     const __m512i digit_bits = _mm512_set1_epi64(0x0001020408102040LL);
     const __m512i zeros_and_space = _mm512_set1_epi64(0x2030303030303030LL);

@@ -11,6 +11,7 @@ namespace qvx::simd {
 template <class Half>
 struct LanePair {
     using Lane = typename Half::Lane;
+    static constexpr unsigned few_ends = Half::few_ends;
     struct Bytes {
         Lane low;
         Lane high;

@@ -31,6 +31,8 @@ namespace qvx::simd {
 //   any                     whether any bit is set
 //   store_picked(lane, places, to)  8 bytes: those of `lane` at the 8 places in `places`' bytes
 //   count, lowest           the set bits of a 32-bit mask, and the place of its lowest
+// and one number, measured for each set: `few_ends`, the most numbers ending in a row step for
+// which cutting each from the masks costs less than forming every byte's value at once.
 template <class L>
 concept StepLayer = requires(typename L::Bytes bytes, typename L::Lane lane, const void* from,
                              void* to, std::uint8_t byte, std::uint64_t word, std::uint32_t bits) {
@@ -60,6 +62,7 @@ concept StepLayer = requires(typename L::Bytes bytes, typename L::Lane lane, con
     L::store_picked(lane, word, to);
     { L::count(bits) } -> std::same_as<unsigned>;
     { L::lowest(bits) } -> std::same_as<unsigned>;
+    { L::few_ends } -> std::convertible_to<unsigned>;
 };
 
 }  // namespace qvx::simd

@@ -12,6 +12,7 @@ namespace qvx::simd::avx2 {
 struct Layer {
     using Bytes = __m256i;
     using Lane = __m128i;
+    static constexpr unsigned few_ends = 4;
 
     static Bytes load(const void* from) {
         return _mm256_loadu_si256(static_cast<const __m256i*>(from));

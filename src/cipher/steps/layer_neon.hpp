@@ -14,6 +14,8 @@ namespace qvx::simd::neon {
 // LanePair's Half: the operations of layer.hpp on one register.
 struct Half {
     using Lane = uint8x16_t;
+    // As AVX2's; not measured, for want of an ARM machine.
+    static constexpr unsigned few_ends = 4;
 
     static Lane load(const void* from) { return vld1q_u8(static_cast<const std::uint8_t*>(from)); }
     static void store(Lane bytes, void* to) { vst1q_u8(static_cast<std::uint8_t*>(to), bytes); }

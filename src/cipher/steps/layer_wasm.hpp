@@ -14,6 +14,9 @@ namespace qvx::simd::wasm {
 // LanePair's Half: the operations of layer.hpp on one register.
 struct Half {
     using Lane = v128_t;
+    // Measured in Node.js: at 4, rows of 6- and 7-digit numbers, as text's are, went a quarter
+    // slower than at 6, since 4 or 5 of them end in each step and the branch is not predicted.
+    static constexpr unsigned few_ends = 6;
 
     static Lane load(const void* from) { return wasm_v128_load(from); }
     static void store(Lane bytes, void* to) { wasm_v128_store(to, bytes); }
@@ -27,7 +30,7 @@ struct Half {
     static Lane subtract(Lane a, Lane b) { return wasm_i8x16_sub(a, b); }
     static Lane subtract_saturated(Lane a, Lane b) { return wasm_u8x16_sub_sat(a, b); }
     static Lane equal(Lane a, Lane b) { return wasm_i8x16_eq(a, b); }
-    static Lane negative(Lane bytes) { return wasm_i8x16_shr(bytes, 7); }
+    static Lane negative(Lane bytes) { return wasm_i8x16_lt(bytes, wasm_i8x16_splat(0)); }
     template <int N>
     static Lane shifted_up(Lane bytes) {
         return wasm_i8x16_shl(bytes, N);

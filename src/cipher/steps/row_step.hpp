@@ -12,10 +12,6 @@
 
 namespace qvx::simd {
 
-// Where four or fewer numbers end in a step, cutting each from the masks costs less than forming
-// every byte's value.
-inline constexpr unsigned few_ends = 4;
-
 // Writes at `next` the values of the numbers whose ends `ends` marks (bit k for byte k of the
 // step), cut from masks laid out as RowState's with the step's bytes in their top 32 bits;
 // returns the new end. Two values at a time, without a branch on each, since how many numbers end
@@ -94,23 +90,25 @@ std::uint8_t* compress(typename L::Bytes values, std::uint32_t ends, std::uint8_
     return next;
 }
 
-// The bytes of a mask's top 8 bits as a step's last 8 bytes, `bit` where a bit is set, for the
-// looks of a step before this pass.
+// The 32 bytes of a step as a mask gives them: 0xFF where bit k is set for byte k, else 0.
 template <StepLayer L>
-typename L::Bytes top_bytes(std::uint64_t mask, std::uint8_t bit) {
+typename L::Bytes bytes_of_mask(std::uint32_t mask) {
     std::array<std::uint8_t, 32> bytes{};
-    for (unsigned place = 0; place < 8; ++place) {
-        bytes[24 + place] = ((mask >> (56 + place)) & 1U) != 0 ? bit : 0;
+    for (unsigned place = 0; place < bytes.size(); ++place) {
+        bytes[place] = ((mask >> place) & 1U) != 0 ? 0xFF : 0;
     }
     return L::load(bytes.data());
 }
 
-// A step's bytes classified: '1's, blanks, and the bytes that stop a row of `syntax`.
+// A step's bytes classified: where they are '1' and where blanks, as bytes (0xFF or 0) and as
+// masks (bit k for byte k), and whether any of them stops a row of the syntax.
 template <StepLayer L>
 struct Classes {
     typename L::Bytes ones;
     typename L::Bytes blanks;
-    typename L::Bytes stops;
+    std::uint32_t one_mask;
+    std::uint32_t blank_mask;
+    bool stops;
 };
 
 template <StepLayer L>
@@ -120,17 +118,22 @@ Classes<L> classify(typename L::Bytes bytes, row::RowSyntax syntax) {
     static constexpr std::array<std::uint8_t, 32> blank_of_low_bits = {
         ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0,
         ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0};
-    const typename L::Bytes one = L::splat('1');
     Classes<L> classes{};
     classes.blanks = L::equal(L::look_up_low_4(L::load(blank_of_low_bits.data()), bytes), bytes);
-    classes.ones = L::equal(bytes, one);
-    // '0' and '1' are the bytes whose all but the lowest bit are those of '0'.
-    classes.stops =
-        syntax == row::RowSyntax::line
-            ? L::equal(bytes, L::splat('\n'))
-            : L::but_not(L::splat(0xFF),
-                         L::either(classes.blanks, L::equal(L::either(bytes, L::splat(1)), one)));
+    classes.ones = L::equal(bytes, L::splat('1'));
+    classes.one_mask = L::high_bits(classes.ones);
+    classes.blank_mask = L::high_bits(classes.blanks);
+    classes.stops = syntax == row::RowSyntax::line
+                        ? L::any(L::equal(bytes, L::splat('\n')))
+                        : (classes.one_mask | classes.blank_mask |
+                           L::high_bits(L::equal(bytes, L::splat('0')))) != 0xFFFFFFFFU;
     return classes;
+}
+
+// The digits of a step, as its looks start from them.
+template <StepLayer L>
+typename L::Bytes digits_of(typename L::Bytes ones, typename L::Bytes blanks) {
+    return L::either(L::both(ones, L::splat(1)), L::but_not(L::splat(0x80), blanks));
 }
 
 // As RowPass: 32 bytes a step, with no loop over the numbers where many end in a step. May write
@@ -140,39 +143,37 @@ std::size_t take_rows(row::RowState& state, const char* bytes, std::size_t size)
     std::uint64_t ones = state.ones;
     std::uint64_t blanks = state.blanks;
     std::uint8_t* next = state.next;
-    // The step before this pass is known only by its masks, and a step's looks are formed only
-    // where many numbers end: `looked` says whether `before` holds all of the last step's looks or
-    // its digits alone.
+    // A step's looks are formed only where many numbers end in it: `looked` says whether
+    // `before` holds the last step's, or only its classes are known (at first, from the state's
+    // masks).
+    typename L::Bytes last_ones = bytes_of_mask<L>(static_cast<std::uint32_t>(ones >> 32U));
+    typename L::Bytes last_blanks = bytes_of_mask<L>(static_cast<std::uint32_t>(blanks >> 32U));
     Looks<L> before{};
-    before.digits = L::either(top_bytes<L>(ones, 1), top_bytes<L>(~blanks, 0x80));
     bool looked = false;
     std::size_t taken = 0;
     for (; size - taken >= 32; taken += 32) {
         const Classes<L> classes = classify<L>(L::load(bytes + taken), state.syntax);
-        if (L::any(classes.stops)) {
+        if (classes.stops) {
             break;
         }
-        const std::uint32_t one_mask = L::high_bits(classes.ones);
-        const std::uint32_t blank_mask = L::high_bits(classes.blanks);
         const auto blank_before = static_cast<std::uint32_t>(blanks >> 63U);
-        const std::uint32_t ends = blank_mask & ~((blank_mask << 1U) | blank_before);
-        ones = (ones >> 32U) | (std::uint64_t{one_mask} << 32U);
-        blanks = (blanks >> 32U) | (std::uint64_t{blank_mask} << 32U);
-        const typename L::Bytes digits = L::either(L::both(classes.ones, L::splat(1)),
-                                                   L::but_not(L::splat(0x80), classes.blanks));
-        if (L::count(ends) <= few_ends) {
+        const std::uint32_t ends =
+            classes.blank_mask & ~((classes.blank_mask << 1U) | blank_before);
+        ones = (ones >> 32U) | (std::uint64_t{classes.one_mask} << 32U);
+        blanks = (blanks >> 32U) | (std::uint64_t{classes.blank_mask} << 32U);
+        if (L::count(ends) <= L::few_ends) {
             next = cut_values<L>(ones, blanks, ends, next);
-            before.digits = digits;
+            last_ones = classes.ones;
+            last_blanks = classes.blanks;
             looked = false;
             continue;
         }
         if (!looked) {
             // The looks of the step before, from its own bytes alone: right from its byte 8 on,
             // which is all that this step's looks reach back to.
-            const Looks<L> unknown{};
-            before = looks_of<L>(before.digits, unknown);
+            before = looks_of<L>(digits_of<L>(last_ones, last_blanks), Looks<L>{});
         }
-        const Looks<L> looks = looks_of<L>(digits, before);
+        const Looks<L> looks = looks_of<L>(digits_of<L>(classes.ones, classes.blanks), before);
         next = compress<L>(values_of<L>(looks, before), ends, next);
         before = looks;
         looked = true;

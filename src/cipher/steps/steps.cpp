@@ -55,18 +55,15 @@ const Extensions& processor() noexcept {
 
 // The 32-byte steps in registers that every processor of the build's kind has: the layered
 // ones of NEON and WebAssembly for both kernels, SSE2's for the row reader alone.
-constexpr bool has_layered_vector_steps =
 #if defined(QVX_HAS_NEON_STEPS) || defined(QVX_HAS_WASM_STEPS)
-    true;
+constexpr bool has_vector_code_step = true;
 #else
-    false;
+constexpr bool has_vector_code_step = false;
 #endif
-
-constexpr bool has_vector_row_step =
-#if defined(QVX_HAS_SSE2_STEP)
-    true;
+#if defined(QVX_HAS_SSE2_STEP) || defined(QVX_HAS_NEON_STEPS) || defined(QVX_HAS_WASM_STEPS)
+constexpr bool has_vector_row_step = true;
 #else
-    has_layered_vector_steps;
+constexpr bool has_vector_row_step = false;
 #endif
 
 constexpr bool has_x86_steps =
@@ -98,7 +95,10 @@ bool runs_here(Kernel kernel, Step step) noexcept {
     case Step::word:
         return kernel == Kernel::row_reader && std::endian::native == std::endian::little;
     case Step::vector:
-        return kernel == Kernel::row_reader ? has_vector_row_step : has_layered_vector_steps;
+        if (kernel == Kernel::row_reader) {
+            return has_vector_row_step;
+        }
+        return has_vector_code_step;
     case Step::avx2:
         return has_x86_steps && has.avx2;
     case Step::avx512:
