@@ -25,7 +25,7 @@ namespace qvx::simd {
 //   look_up(table, places)  in each lane, the byte of the table's lane at each place, which is
 //                           below 16, or 0 where a place has its high bit set
 //   look_up_low_4(table, b) in each lane, the byte of the table's lane at each byte's low 4 bits,
-//                           where the byte is below 0x80; else 0 or that byte, as the set has it
+//                           or 0 where the byte is 0x80 or above
 //   add_widened_saturated(b, n)  each byte as a signed number plus n, saturated to -128..127
 //   high_bits               bit k of a 32-bit mask for the high bit of byte k
 //   any                     whether any bit is set
