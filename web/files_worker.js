@@ -14,6 +14,16 @@ const ready = createQvxFiles({ qvxPage: side });
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
+// A lock named as this worker is, held for its whole life: the page asks for the same lock, and
+// is given it when the worker has ended, by whatever means, so that a worker that ends without a
+// word does not leave a job waiting for ever. Where there are no locks, the page cannot know.
+if (self.navigator && navigator.locks && self.name) {
+  navigator.locks.request(self.name, () => {
+    postMessage({ holding: self.name });
+    return new Promise(() => {});
+  }).catch(() => {});
+}
+
 // The page's answers to the chunks sent, in the order sent.
 const stored = [];
 
@@ -72,76 +82,75 @@ class Chunks {
 }
 
 // The input is read in a worker of its own, so that the next pieces are read while the program
-// takes one: its stream, read into `pieceCount` buffers of `pieceSize` bytes that go back and
-// forth between the two workers, each filled whole but the last.
+// takes one: `pieceCount` buffers of `pieceSize` bytes go back and forth between the two workers.
+// Where this worker may not read the page's files or start a worker (WebKit from file://), the
+// page reads them into the same buffers.
 const pieceCount = 3;
 const readerSource = `'use strict';
-let reader = null;
-let ended = false;
-const free = [];
-let filling = false;
-async function fill(buffer) {
-  let filled = 0;
-  while (filled < buffer.byteLength) {
-    const { value, done } =
-      await reader.read(new Uint8Array(buffer, filled, buffer.byteLength - filled));
-    if (value) {
-      buffer = value.buffer;
-    }
-    if (done) {
-      return { buffer, filled, last: true };
-    }
-    filled += value.byteLength;
-  }
-  return { buffer, filled, last: false };
-}
-async function pump() {
-  if (filling) {
-    return;
-  }
-  filling = true;
-  while (!ended && free.length > 0) {
-    try {
-      const piece = await fill(free.shift());
-      ended = piece.last;
-      postMessage({ piece }, [piece.buffer]);
-    } catch (error) {
-      ended = true;
-      postMessage({ failed: true });
-    }
-  }
-  filling = false;
-}
+${StreamPieces}
+${PiecePump}
+let pump = null;
 onmessage = ({ data }) => {
   if (data.source) {
-    reader = data.source.stream().getReader({ mode: 'byob' });
-    ended = false;
+    pump = new PiecePump(data.source, (message, transfer) => postMessage(message, transfer));
   }
   if (data.buffer) {
-    free.push(data.buffer);
+    pump.give(data.buffer);
   }
-  pump();
 };`;
+let readerAddress = null;  // the reading worker's script, made once
+let readsHere;             // whether this worker reads the page's files: asked once, of a probe
 
-// A job's input, a piece at a time as the reading worker hands them over, in order.
+// A worker that reads the input, or null where the page is to read it.
+async function readingWorker(probe) {
+  if (readsHere === undefined) {
+    readsHere = await probe.arrayBuffer().then(() => true, () => false);
+  }
+  if (readsHere) {
+    readerAddress = readerAddress ||
+      URL.createObjectURL(new Blob([readerSource], { type: 'text/javascript' }));
+    try {
+      return new Worker(readerAddress);
+    } catch (error) {
+      readsHere = false;
+    }
+  }
+  return null;
+}
+
+// The pieces the page reads for this worker, while a job reads through it.
+let fromPage = null;
+
+// A job's input, a piece at a time as the reading worker (or the page) hands them over, in
+// order.
 class Pieces {
-  constructor(source) {
-    this.worker = new Worker(URL.createObjectURL(
-      new Blob([readerSource], { type: 'text/javascript' })));
+  constructor(source, worker) {
     this.waiting = [];
     this.ready = [];
-    this.worker.onmessage = ({ data }) => {
-      const waiter = this.waiting.shift();
-      if (waiter) {
-        waiter(data);
-      } else {
-        this.ready.push(data);
-      }
-    };
-    this.worker.postMessage({ source });
+    this.worker = worker;
+    if (worker) {
+      worker.onmessage = ({ data }) => this.heard(data);
+      worker.onerror = (event) => {
+        event.preventDefault();
+        this.heard({ failed: true });
+      };
+      worker.postMessage({ source });
+      this.giveBack = (bytes) => worker.postMessage({ buffer: bytes.buffer }, [bytes.buffer]);
+    } else {
+      fromPage = this;
+      this.giveBack = (bytes) => postMessage({ read: bytes.buffer }, [bytes.buffer]);
+    }
     for (let count = 0; count < pieceCount; count += 1) {
-      const buffer = new ArrayBuffer(pieceSize);
-      this.worker.postMessage({ buffer }, [buffer]);
+      this.giveBack(new Uint8Array(pieceSize));
+    }
+  }
+
+  heard(data) {
+    const waiter = this.waiting.shift();
+    if (waiter) {
+      waiter(data);
+    } else {
+      this.ready.push(data);
     }
   }
 
@@ -155,17 +164,19 @@ class Pieces {
     return { bytes: new Uint8Array(data.piece.buffer, 0, data.piece.filled), last: data.piece.last };
   }
 
-  // Hands a piece's memory back to be filled again.
-  giveBack(bytes) {
-    this.worker.postMessage({ buffer: bytes.buffer }, [bytes.buffer]);
-  }
-
   stop() {
-    this.worker.terminate();
+    if (this.worker) {
+      this.worker.terminate();
+    }
+    if (fromPage === this) {
+      fromPage = null;
+    }
   }
 }
 
-// Runs one job: {decrypt, key, name, wrap, source (a Blob), chunkSize}.
+// Runs one job: {decrypt, key, name, wrap, source (a Blob), chunkSize, budget (the most bytes of
+// result the page keeps, or null where it goes to a file), copySize, probe (a Blob of the page's,
+// to learn whether this worker may read the page's files)}.
 async function run(job) {
   const module = await ready;
   const texts = [encoder.encode(job.key), encoder.encode(job.name)];
@@ -180,14 +191,28 @@ async function run(job) {
     pieceAt += count;
     return piece.subarray(pieceAt - count, pieceAt);
   };
-  side.takeResult = (bytes) => result.take(bytes);
+  // The result's first bytes, which the page's Copy puts on the clipboard as text.
+  const copied = new Uint8Array(Math.min(job.copySize, job.chunkSize));
+  let copiedSize = 0;
+  side.takeResult = (bytes) => {
+    result.take(bytes);
+    const count = Math.min(bytes.length, copied.length - copiedSize);
+    copied.set(bytes.subarray(0, count), copiedSize);
+    copiedSize += count;
+  };
   side.takeErrors = (bytes) => errors.push(bytes.slice());
   side.takeShown = (bytes) => shown.push(bytes.slice());
 
   const total = job.source.size;
   let status = module._qvx_job_start(job.decrypt ? 1 : 0, job.wrap);
+  // A result kept on the page must fit its limit: the most this key can make of this input.
+  const largest = status === 0 ? module._qvx_job_largest_result(total) : 0;
+  if (job.budget !== null && largest > job.budget) {
+    postMessage({ tooLarge: largest });
+    return;
+  }
   if (status === 0) {
-    const pieces = new Pieces(job.source);
+    const pieces = new Pieces(job.source, await readingWorker(job.probe));
     let done = 0;
     try {
       for (;;) {
@@ -223,8 +248,23 @@ async function run(job) {
       size: result.count,
       errors: decoder.decode(concatenate(errors)),
       shown: decoder.decode(concatenate(shown)),
+      copied: copied.subarray(0, copiedSize),
     },
   });
+}
+
+// Says which bytes `key` keeps, as it is typed: {advice: {key, status, text}}, the status 2 and
+// the refusal where it is no key. Between a job's calls, so the job's own side is put back.
+async function advise(key) {
+  const module = await ready;
+  const before = { ...side };
+  const said = [];
+  side.jobText = () => encoder.encode(key);
+  side.takeShown = (bytes) => said.push(bytes.slice());
+  side.takeErrors = side.takeShown;
+  const status = module._qvx_key_advice();
+  Object.assign(side, before);
+  postMessage({ advice: { key, status, text: decoder.decode(concatenate(said)) } });
 }
 
 function concatenate(parts) {
@@ -247,7 +287,13 @@ function fail(error) {
 onmessage = ({ data }) => {
   if (data.stored) {
     stored.shift()(data.stored);
+  } else if (data.piece || data.failed) {
+    if (fromPage) {
+      fromPage.heard(data);
+    }
   } else if (data.job) {
     run(data.job).catch(fail);
+  } else if ('advise' in data) {
+    advise(data.advise).catch(fail);
   }
 };

@@ -23,13 +23,19 @@
 
   // ---- The console ----
 
+  // A cursor that blinks is motion, which a person may have asked their system to spare them.
+  const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
+
   const terminal = new Terminal({
     cols: 80,
     rows: 24,
     convertEol: true,  // the program's line feeds start a new row, as a terminal's driver does
     scrollback: 100000,
-    cursorBlink: true,
+    cursorBlink: !reducedMotion.matches,
     fontFamily: 'ui-monospace, "DejaVu Sans Mono", Menlo, Consolas, monospace',
+  });
+  reducedMotion.addEventListener('change', () => {
+    terminal.options.cursorBlink = !reducedMotion.matches;
   });
   const fit = new FitAddon.FitAddon();
   terminal.loadAddon(fit);
@@ -52,17 +58,19 @@
 
   // What the program writes, read out a line at a time by screen readers: xterm.js's own screen
   // reader mode drops characters typed through an input method (é, ✓), so the page keeps a log
-  // of its own. A line is read once complete, and a prompt when the program waits at it.
+  // of its own. A line is read once complete, and a prompt once, when the program first waits at
+  // it; the line typed at a prompt is the person's own echo, which is not read again.
   const consoleLog = byId('console-log');
-  let readTo = 0;  // the buffer row of the first line not yet read out
-  function readOut(includeOpenLine) {
+  let readTo = 0;     // the buffer row of the first line not yet read out
+  let waitedAt = -1;  // the buffer row where the line the program last waited on starts
+  function readOut(waiting) {
     const buffer = terminal.buffer.active;
     const cursorRow = buffer.baseY + buffer.cursorY;
     readTo = Math.min(readTo, cursorRow);
     const lines = [];
     let line = '';
-    let row = readTo;
-    for (; row <= cursorRow; row += 1) {
+    let start = readTo;
+    for (let row = readTo; row <= cursorRow; row += 1) {
       const next = buffer.getLine(row + 1);
       const continues = Boolean(next && next.isWrapped);
       line += buffer.getLine(row).translateToString(!continues);
@@ -70,13 +78,19 @@
         if (row === cursorRow) {
           break;
         }
-        lines.push(line);
+        if (start !== waitedAt) {
+          lines.push(line);
+        }
         line = '';
         readTo = row + 1;
+        start = readTo;
       }
     }
-    if (includeOpenLine && line.trim() !== '') {
-      lines.push(line);
+    if (waiting && start !== waitedAt) {
+      waitedAt = start;
+      if (line.trim() !== '') {
+        lines.push(line);
+      }
     }
     for (const text of lines) {
       const entry = document.createElement('p');
@@ -209,10 +223,12 @@
   // ---- Files and text ----
 
   const keyField = byId('key');
+  const keyAdvice = byId('key-advice');
   const wrapField = byId('wrap');
   const textField = byId('text');
   const fileField = byId('file');
   const fileName = byId('file-name');
+  const fileNote = byId('file-note');
   const forgetFile = byId('forget-file');
   const toFileChoice = byId('to-file-choice');
   const toFile = byId('to-file');
@@ -223,26 +239,47 @@
   const resultState = byId('result-state');
   const resultView = byId('result');
   const copyButton = byId('copy');
+  const roundTrip = byId('round-trip');
   const download = byId('download');
   const cancelButton = byId('cancel');
   const buttons = [byId('encrypt'), byId('decrypt')];
 
   // Bytes of a result the page hands on at once, which the worker fills again once stored.
   const chunkSize = 16 << 20;
-  // A result kept on the page is at most this large; larger ones go to a file or the program.
+  // Copy takes the whole result up to this size, else its first part.
+  const copySize = 1 << 20;
+  const copySizeText = '1 MiB';
+  // A result kept on the page is at most a quarter of the memory the browser says it has (at
+  // most 4 GiB), or 1 GiB where it does not say; larger ones go to a file or the program.
   const defaultBudget = Math.min(4, (navigator.deviceMemory || 4) / 4) * 2 ** 30;
   const canSave = typeof window.showSaveFilePicker === 'function';
   toFileChoice.hidden = !canSave;
 
+  // A name as results are shown: controls visible, and the characters that would turn the text
+  // around (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069) as <U+202E>, so that a
+  // name cannot reorder the page's own words. Only for showing: files keep their names.
+  function visibleName(name) {
+    return name.replace(/[\u0000-\u001f\u007f-\u009f\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/g,
+      (character) => {
+        const code = character.charCodeAt(0);
+        if (code < 0x20 || code === 0x7f) {
+          return `^${String.fromCharCode(code ^ 0x40)}`;
+        }
+        return `<U+${code.toString(16).toUpperCase().padStart(4, '0')}>`;
+      });
+  }
+
   let chosenFile = null;
   let downloadAddress = null;
   let lastCommandDecrypts = false;
-  let job = null;  // the job running: its worker's answers go to it
+  let job = null;  // the job running, from its click until its end is shown
+  let kept = null; // the last result kept on the page: {blob, name, decrypt, key}
 
-  function choose(file) {
+  function choose(file, note = '') {
     chosenFile = file;
-    fileName.textContent = file ? `${file.name} (${sizeText(file.size)})` :
+    fileName.textContent = file ? `${visibleName(file.name)} (${sizeText(file.size)})` :
       'or drop one anywhere on the page';
+    fileNote.textContent = note;
     forgetFile.hidden = !file;
     textField.disabled = Boolean(file);
   }
@@ -251,7 +288,17 @@
     fileField.value = '';
     choose(null);
   });
-  // A file dropped anywhere on the page is the one to run on.
+  // The file input holds the file chosen some other way too, so that it says which it is.
+  function holdInInput(file) {
+    try {
+      const list = new DataTransfer();
+      list.items.add(file);
+      fileField.files = list.files;
+    } catch (error) {
+      // An engine that cannot set a file input's files: the name beside it still says.
+    }
+  }
+  // A file dropped anywhere on the page is the one to run on; a folder is not a file.
   let dragDepth = 0;
   document.addEventListener('dragenter', (event) => {
     event.preventDefault();
@@ -269,26 +316,53 @@
     event.preventDefault();
     dragDepth = 0;
     document.body.classList.remove('dragging');
-    if (event.dataTransfer && event.dataTransfer.files.length > 0) {
-      choose(event.dataTransfer.files[0]);
+    const dropped = event.dataTransfer;
+    if (!dropped || dropped.files.length === 0) {
+      return;
     }
+    const item = [...(dropped.items || [])].find((each) => each.kind === 'file');
+    const entry = item && item.webkitGetAsEntry ? item.webkitGetAsEntry() : null;
+    const file = dropped.files[0];
+    if (entry && entry.isDirectory) {
+      fileNote.textContent = `${visibleName(file.name)} is a folder, not a file: drop or ` +
+        'choose one file.';
+      return;
+    }
+    const count = dropped.files.length;
+    holdInInput(file);
+    choose(file, count > 1 ? `${count} files were dropped: only the first, ` +
+      `${visibleName(file.name)}, is used.` : '');
   });
 
-  // The worker, started when a job needs it, and again after one failed or was cancelled.
+  // The worker, started when a job or the key's advice needs it, and again after a job failed or
+  // was cancelled; its script's address is given up with it.
   const workerSource = () => byId('qvx-files-worker').textContent;
   let worker = null;
+  let workerAddress = null;
+  let workers = 0;
   function workerForJob() {
     if (worker === null) {
-      worker = new Worker(URL.createObjectURL(
-        new Blob([workerSource()], { type: 'text/javascript' })));
-      worker.onmessage = ({ data }) => job && job.heard(data);
-      worker.onerror = (event) => {
+      workerAddress = URL.createObjectURL(new Blob([workerSource()], { type: 'text/javascript' }));
+      workers += 1;
+      const started = new Worker(workerAddress, { name: `qvx-files-${Date.now()}-${workers}` });
+      worker = started;
+      started.onmessage = ({ data }) => {
+        if (data.holding) {
+          watchWorker(started, data.holding);
+        } else if (data.advice) {
+          showAdvice(data.advice);
+        } else if (job && job.heard) {
+          job.heard(data);
+        }
+      };
+      started.onerror = (event) => {
         event.preventDefault();
-        if (job) {
+        if (job && job.heard) {
           job.heard({ failed: event.message || 'the worker stopped' });
         }
       };
-      worker.onmessageerror = () => job && job.heard({ failed: 'a message could not be read' });
+      started.onmessageerror = () => job && job.heard &&
+        job.heard({ failed: 'a message could not be read' });
     }
     return worker;
   }
@@ -296,8 +370,38 @@
     if (worker !== null) {
       worker.terminate();
       worker = null;
+      URL.revokeObjectURL(workerAddress);
+      workerAddress = null;
     }
   }
+  // The worker holds a lock named as it is for its life: the page is given the same lock once it
+  // has ended, which, while it is still the page's worker, it did without a word.
+  function watchWorker(watched, name) {
+    navigator.locks.request(name, () => {
+      if (worker === watched) {
+        endWorker();
+        if (job && job.heard) {
+          job.heard({ failed: 'the worker ended without a result' });
+        }
+      }
+    }).catch(() => {});
+  }
+
+  // Which bytes the key keeps, said as it is typed.
+  function showAdvice(advice) {
+    if (advice.key === keyField.value.trim()) {
+      keyAdvice.textContent = advice.text;
+      keyAdvice.classList.toggle('refused', advice.status !== 0);
+    }
+  }
+  keyField.addEventListener('input', () => {
+    const key = keyField.value.trim();
+    if (key === '') {
+      keyAdvice.textContent = '';
+      return;
+    }
+    workerForJob().postMessage({ advise: key });
+  });
 
   // The name of the download: NAME.row for encrypt, NAME without .row for decrypt.
   function resultName(name, decrypt) {
@@ -305,12 +409,6 @@
       return `${name}.row`;
     }
     return name.endsWith('.row') && name.length > 4 ? name.slice(0, -4) : `${name}.text`;
-  }
-
-  // The most bytes a result can have: 8 digits and a space a text byte; a byte a digit and a
-  // blank of a row.
-  function largestResult(size, decrypt) {
-    return decrypt ? Math.ceil(size / 2) + 1 : 9 * size + 1;
   }
 
   function quoted(name) {
@@ -370,12 +468,17 @@
     progressPart.hidden = !busy;
   }
 
+  let copyLabel = 'Copy';
+  let copiedTimer = null;
   function clearResult() {
     errorsView.textContent = '';
     resultView.textContent = '';
     copyButton.hidden = true;
+    roundTrip.hidden = true;
+    clearTimeout(copiedTimer);
     download.hidden = true;
     download.classList.remove('partial');
+    kept = null;
     if (downloadAddress) {
       URL.revokeObjectURL(downloadAddress);
       downloadAddress = null;
@@ -398,26 +501,54 @@
     return { handle, writer: writable.getWriter() };
   }
 
+  // What Copy puts on the clipboard: the result's first bytes as text; where they are not all of
+  // it, a row's cut after its last whole number, a text's after its last whole character.
+  function copyText(bytes, whole, decrypt) {
+    if (whole || decrypt) {
+      return new TextDecoder().decode(bytes, { stream: !whole });
+    }
+    let end = bytes.length;
+    while (end > 0 && bytes[end - 1] !== 0x20 && bytes[end - 1] !== 0x0a) {
+      end -= 1;
+    }
+    return new TextDecoder().decode(bytes.subarray(0, end));
+  }
+  let copied = '';
+
+  // Runs encrypt or decrypt on the chosen file or the typed text. One job runs at a time: a job
+  // asked for while one runs is not started.
   async function run(decrypt) {
     if (job) {
-      return window.qvx.lastJob;
+      return null;
     }
-    lastCommandDecrypts = decrypt;
     const started = performance.now();
+    job = { progress: [], heard: null, pump: null };
+    const current = job;
+    setBusy(true);
+    try {
+      return await runJob(current, decrypt, started);
+    } finally {
+      job = null;
+      setBusy(false);
+    }
+  }
+
+  async function runJob(current, decrypt, started) {
+    lastCommandDecrypts = decrypt;
     const source = chosenFile || new Blob([textField.value]);
     const name = chosenFile ? chosenFile.name : 'text';
     const outName = resultName(name, decrypt);
     const wrap = Math.max(0, Math.min(2 ** 30, Math.floor(Number(wrapField.value) || 0)));
     const key = keyField.value.trim();
     clearResult();
+    progressPart.hidden = true;
     const finish = (outcome) => {
-      window.qvx.lastJob = { ...outcome, progress: outcome.progress || [],
+      window.qvx.lastJob = { ...outcome, progress: current.progress,
         seconds: (performance.now() - started) / 1000 };
       return window.qvx.lastJob;
     };
 
     let save = null;
-    const largest = largestResult(source.size, decrypt);
     if (toFile.checked && canSave) {
       try {
         save = await chooseSaveFile(outName);
@@ -426,9 +557,38 @@
           'Not run: no file was chosen to save to.' : `Not run: ${error.message}`;
         return finish({ status: null, outcome: 'not run' });
       }
-    } else if (largest > window.qvx.memoryBudget) {
-      errorsView.textContent = `The result could be up to ${sizeText(largest)}, more than this ` +
-        `page keeps in memory (${sizeText(window.qvx.memoryBudget)}). ` +
+    }
+
+    progressPart.hidden = false;
+    progress.value = 0;
+    progressText.textContent = '';
+    resultState.textContent = `${decrypt ? 'Decrypting' : 'Encrypting'} ${sizeText(source.size)}…`;
+    const store = new ResultStore(save && save.writer);
+    const thread = workerForJob();
+    const budget = save ? null : window.qvx.memoryBudget;
+    const heard = await new Promise((resolve) => {
+      current.heard = (data) => {
+        if (data.progress) {
+          showProgress(data.progress.done, data.progress.total, started);
+        } else if (data.chunk) {
+          store.take(data.chunk, thread);
+        } else if (data.read) {
+          // This worker may not read the page's files: the page reads them for it.
+          current.pump = current.pump ||
+            new PiecePump(source, (message, transfer) => thread.postMessage(message, transfer));
+          current.pump.give(data.read);
+        } else {
+          current.heard = () => {};
+          resolve(data);
+        }
+      };
+      thread.postMessage({ job: { decrypt, key, name, wrap, source, chunkSize, budget, copySize,
+        probe: new Blob(['q']) } });
+    });
+
+    if (heard.tooLarge) {
+      errorsView.textContent = `The result could be up to ${sizeText(heard.tooLarge)}, more ` +
+        `than this page keeps in memory (${sizeText(budget)}). ` +
         (canSave ? 'Tick "Save the result straight to a file" to write it to a file of any ' +
           'size, or run' : 'Run') +
         ` the program: qvx ${decrypt ? 'decrypt' : 'encrypt'} KEY ${quoted(name)} > ` +
@@ -436,32 +596,6 @@
       resultState.textContent = 'Not run.';
       return finish({ status: null, outcome: 'too large' });
     }
-
-    setBusy(true);
-    progress.value = 0;
-    progressText.textContent = '';
-    resultState.textContent = `${decrypt ? 'Decrypting' : 'Encrypting'} ${sizeText(source.size)}…`;
-    const store = new ResultStore(save && save.writer);
-    const thread = workerForJob();
-    const heard = await new Promise((resolve) => {
-      job = {
-        progress: [],
-        heard(data) {
-          if (data.progress) {
-            showProgress(data.progress.done, data.progress.total, started);
-          } else if (data.chunk) {
-            store.take(data.chunk, thread);
-          } else {
-            resolve(data);
-          }
-        },
-      };
-      thread.postMessage({ job: { decrypt, key, name, wrap, source, chunkSize } });
-    });
-    const seen = job.progress;
-    job = null;
-
-    let outcome;
     if (heard.done) {
       try {
         await store.stored();
@@ -474,14 +608,11 @@
       await store.discard();
       if (heard.cancelled) {
         resultState.textContent = 'Cancelled: nothing of the result is kept.';
-        outcome = { status: null, outcome: 'cancelled' };
-      } else {
-        errorsView.textContent = `qvx stopped: ${heard.failed}`;
-        resultState.textContent = 'Failed: nothing of the result is kept. The next job starts afresh.';
-        outcome = { status: null, outcome: 'failed' };
+        return finish({ status: null, outcome: 'cancelled' });
       }
-      setBusy(false);
-      return finish({ ...outcome, progress: seen });
+      errorsView.textContent = `qvx stopped: ${heard.failed}`;
+      resultState.textContent = 'Failed: nothing of the result is kept. The next job starts afresh.';
+      return finish({ status: null, outcome: 'failed' });
     }
 
     const { status, whole, size, errors, shown } = heard.done;
@@ -493,7 +624,7 @@
     } else if (save) {
       if (whole) {
         await save.writer.close();
-        resultState.textContent = `Saved ${sizeText(size)} to ${save.handle.name}.`;
+        resultState.textContent = `Saved ${sizeText(size)} to ${visibleName(save.handle.name)}.`;
       } else {
         await store.discard();
         resultState.textContent = 'Stopped at an error: nothing was saved.';
@@ -507,33 +638,42 @@
       downloadAddress = URL.createObjectURL(blob);
       download.href = downloadAddress;
       download.download = whole ? outName : `${outName}.partial`;
-      download.textContent = whole ? `Download ${download.download} (${sizeText(size)})` :
-        `Download the part before the error, ${download.download} (${sizeText(size)})`;
+      const shownName = visibleName(download.download);
+      download.textContent = whole ? `Download ${shownName} (${sizeText(size)})` :
+        `Download the part before the error, ${shownName} (${sizeText(size)})`;
       download.classList.toggle('partial', !whole);
       download.hidden = false;
       link = download.download;
       resultState.textContent = `${whole ? 'Done' : 'Stopped at an error: the result is partial'}` +
         `: ${sizeText(source.size)} in, ${sizeText(size)} out.`;
+      if (whole) {
+        kept = { blob, name: outName, decrypt, key };
+        roundTrip.textContent = decrypt ? 'Encrypt this result' : 'Decrypt this result';
+        roundTrip.hidden = false;
+      }
     }
     resultView.textContent = shown;
     if (shown !== '') {
+      const copiesAll = size <= heard.done.copied.length;
+      copied = copyText(heard.done.copied, copiesAll, decrypt);
+      copyLabel = copiesAll ? 'Copy' : `Copy the first ${copySizeText}`;
+      copyButton.textContent = copyLabel;
       copyButton.hidden = false;
-      const shownAll = size <= 65536;
-      copyButton.textContent = shownAll ? 'Copy' : 'Copy the first 64 KiB';
-      if (!shownAll) {
-        resultState.textContent += ` The first 64 KiB is shown; Copy takes what is shown.`;
+      if (size > 65536) {
+        resultState.textContent += ' The first 64 KiB is shown.';
+      }
+      if (!copiesAll) {
+        resultState.textContent += ` Copy takes the first ${copySizeText}.`;
       }
     }
     const seconds = (performance.now() - started) / 1000;
     resultState.textContent += ` ${seconds.toFixed(2)} s.`;
-    setBusy(false);
-    return finish({ status, whole, size, name: link, outcome: 'done', progress: seen,
-      mostHeld: store.mostHeld });
+    return finish({ status, whole, size, name: link, outcome: 'done', mostHeld: store.mostHeld });
   }
   buttons[0].addEventListener('click', () => run(false));
   buttons[1].addEventListener('click', () => run(true));
   cancelButton.addEventListener('click', () => {
-    if (job) {
+    if (job && job.heard) {
       job.heard({ cancelled: true });
     }
   });
@@ -546,9 +686,20 @@
       }
     });
   }
+  // The result, back in as the input with the same key: no download and upload.
+  roundTrip.addEventListener('click', () => {
+    if (kept && !job) {
+      const file = new File([kept.blob], kept.name);
+      const decrypt = !kept.decrypt;
+      keyField.value = kept.key;
+      holdInInput(file);
+      choose(file);
+      run(decrypt);
+    }
+  });
 
   copyButton.addEventListener('click', async () => {
-    const text = resultView.textContent;
+    const text = copied;
     try {
       await navigator.clipboard.writeText(text);
     } catch (error) {
@@ -560,9 +711,9 @@
       document.execCommand('copy');
       field.remove();
     }
-    const label = copyButton.textContent;
     copyButton.textContent = 'Copied';
-    setTimeout(() => { copyButton.textContent = label; }, 1500);
+    clearTimeout(copiedTimer);
+    copiedTimer = setTimeout(() => { copyButton.textContent = copyLabel; }, 1500);
   });
 
   // What tests, and a person at the browser's console, can reach.

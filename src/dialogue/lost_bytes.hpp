@@ -14,4 +14,10 @@ namespace qvx {
 // may be). Needs lost >= 1.
 std::string lost_bytes_note(const ShiftKey& key, std::size_t lost, bool spaced = true);
 
+// Says, before a text is encrypted with `key`, which bytes it keeps: every byte, or the ranges of
+// byte values whose codes are below 0 (those from 0x80 up are UTF-8's letters and a binary
+// file's bytes), and which key keeps them all, written as `key` was (see lost_bytes_note).
+// Needs is_shift_sign(key.sign).
+std::string kept_bytes_advice(const ShiftKey& key, bool spaced = true);
+
 }  // namespace qvx

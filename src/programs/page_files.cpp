@@ -4,6 +4,7 @@
 // qvx_job_finish and qvx_job_whole (exported by the build), with numbers only: texts and bytes
 // cross through the page's bridge into the module's heap, never its stack.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 #include <system_error>
 
 #include "browser/browser_page.hpp"
+#include "cipher/code_table.hpp"
+#include "dialogue/lost_bytes.hpp"
 #include "io/console_output.hpp"
 #include "io/visible_text.hpp"
 #include "one_shot/key_argument.hpp"
@@ -107,6 +110,38 @@ extern "C" int qvx_job_start(int decrypt, int wrap) {
     one_shot.wrap = wrap > 0 ? static_cast<std::size_t>(wrap) : 0;
     job = std::make_unique<Job>(one_shot);
     return 0;
+}
+
+// Says, as a key is typed, which bytes the page's key field (text 0) keeps: the advice goes to the
+// page as shown text and 0 is returned, or the refusal to its errors and 2.
+extern "C" int qvx_key_advice() {
+    const qvx::KeyReading reading =
+        qvx::read_key_argument(qvx::page_job_text(0), qvx::KeySources{});
+    if (!reading.key) {
+        qvx::hand_page_errors("qvx: " + reading.refusal);
+        return 2;
+    }
+    qvx::hand_page_shown(qvx::kept_bytes_advice(*reading.key, reading.spaced));
+    return 0;
+}
+
+// The most bytes the started job's result can have for an input of `size` bytes: under its key,
+// the longest code text of any byte (digits and the space or line end after them) a byte, and a
+// line end; for decrypt, a byte for every number, which takes a digit and a blank at least. A
+// double, as the worker's sizes are: exact up to 2^53.
+extern "C" double qvx_job_largest_result(double size) {
+    if (!job) {
+        return 0;
+    }
+    if (job->one_shot.command == qvx::OneShotCommand::decrypt) {
+        return std::ceil(size / 2) + 1;
+    }
+    const qvx::CodeTable table = qvx::make_code_table(job->one_shot.key);
+    const auto longest =
+        std::max_element(table.begin(), table.end(), [](const auto& one, const auto& other) {
+            return one.size < other.size;
+        })->size;
+    return size * longest + 1;
 }
 
 // The worker has the next `size` bytes of the input for the job to read (through the bridge's
