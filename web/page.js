@@ -273,7 +273,8 @@
   let downloadAddress = null;
   let lastCommandDecrypts = false;
   let job = null;  // the job running, from its click until its end is shown
-  let kept = null; // the last result kept on the page: {blob, name, decrypt, key}
+  let kept = null; // the last whole result kept on the page: {blob, name, decrypt, key}
+  let resultBlob = null;  // what the download link offers
 
   function choose(file, note = '') {
     chosenFile = file;
@@ -634,6 +635,7 @@
         'Stopped at an error, before any result.';
     } else {
       const blob = new Blob(store.blobs, { type: 'application/octet-stream' });
+      resultBlob = blob;
       store.blobs = [];
       downloadAddress = URL.createObjectURL(blob);
       download.href = downloadAddress;
@@ -724,6 +726,8 @@
     memoryBudget: defaultBudget,
     get running() { return running; },
     get busy() { return job !== null; },
+    // The result kept on the page, whole or the part before an error, as a Blob; null when none.
+    get result() { return downloadAddress ? resultBlob : null; },
     // Gives the terminal a size of its own, no longer that of its box.
     setSize(columns, rows) {
       fitting = false;

@@ -1,0 +1,271 @@
+// The page in every engine QVX_ENGINES names (chromium, firefox, webkit), from disk and from a
+// static server: what differs between engines. A session typed into the console shows the
+// program's screen; typed text and a file encrypt to the program's rows, and the row decrypts
+// back; errors, notes, a failure and Cancel; the key's advice; Tab through the controls; nothing
+// scrolls sideways at a phone's width. With QVX_SCREENSHOTS set to a folder, each engine's page is
+// saved there at 390 and 1280 px, after a session and a files job, to be looked at.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { writeFileSync } from 'node:fs';
+import path from 'node:path';
+
+import { engines, inPage, openIn, origins, startEngine, waitFor } from './engines.mjs';
+import { nativeOneShot, nativeScreen, temporaryFolder } from './support.mjs';
+
+const enter = { key: 'Enter' };
+const session = ['encrypt', enter, '+ 3', enter, 'hi there', enter, 'decrypt', enter,
+  '1101011 1101100 100011 1110111 1101011 1101000 1110101 1101000', enter, '+ 3', enter,
+  'encrypt', enter, '+200', enter, 'héllo ✓', enter, 'exit', enter];
+const columns = 80;
+const rows = 40;
+
+let served;
+let expectedScreen;
+before(async () => {
+  served = await origins();
+  expectedScreen = await nativeScreen(session, columns, rows);
+});
+after(async () => { await served?.close(); });
+
+// 32-bit FNV-1a of bytes, here and in the page: the same for the same bytes.
+function fnv(bytes) {
+  let hash = 0x811c9dc5;
+  for (const byte of bytes) {
+    hash = Math.imul(hash ^ byte, 0x01000193) >>> 0;
+  }
+  return hash;
+}
+const pageResult = async () => {
+  const blob = window.qvx.result;
+  if (!blob) {
+    return null;
+  }
+  const bytes = new Uint8Array(await blob.arrayBuffer());
+  let hash = 0x811c9dc5;
+  for (const byte of bytes) {
+    hash = Math.imul(hash ^ byte, 0x01000193) >>> 0;
+  }
+  return { size: bytes.length, hash };
+};
+
+// Fills the files part and runs `command`; the job's outcome, errors and what is shown.
+async function runJob(tab, { command, key, file, text = '' }) {
+  if (file) {
+    await tab.upload(file);
+  }
+  await inPage(tab, (fields) => {
+    if (!fields.file) {
+      document.getElementById('forget-file').click();
+      document.getElementById('text').value = fields.text;
+    }
+    document.getElementById('key').value = fields.key;
+    window.qvx.lastJob = undefined;
+    document.getElementById(fields.command).click();
+    return true;
+  }, { command, key, text, file: Boolean(file) });
+  try {
+    await waitFor(tab, () => window.qvx.lastJob, { timeout: 30000 });
+  } catch (error) {
+    const state = await inPage(tab, () => [window.qvx.busy, ...['result-state', 'errors',
+      'file-name', 'progress-text'].map((id) => document.getElementById(id).textContent)]);
+    throw new Error(`${error.message}: the page says ${JSON.stringify(state)}`);
+  }
+  return inPage(tab, () => ({
+    ...window.qvx.lastJob,
+    errors: document.getElementById('errors').textContent,
+    shown: document.getElementById('result').textContent,
+  }));
+}
+
+// The page's screen at the program's size, after typing `steps` into its terminal.
+async function typeSession(tab, steps) {
+  await inPage(tab, (size) => {
+    window.qvx.setSize(size[0], size[1]);
+    window.qvx.terminal.focus();
+    return true;
+  }, [columns, rows]);
+  for (const step of steps) {
+    if (typeof step === 'string') {
+      await tab.typeText(step);
+    } else {
+      await tab.press(step.key);
+    }
+    await inPage(tab, () => window.qvx.settled().then(() => true));
+  }
+  await waitFor(tab, () => !window.qvx.running);
+  const shown = await inPage(tab, () => {
+    const buffer = window.qvx.terminal.buffer.active;
+    const lines = [];
+    for (let row = 0; row < buffer.length; row += 1) {
+      lines.push(buffer.getLine(row).translateToString(true).replace(/ +$/, ''));
+    }
+    return lines;
+  });
+  while (shown.length > 0 && shown[shown.length - 1] === '') {
+    shown.pop();
+  }
+  return shown;
+}
+
+async function screenshot(tab, engine, what) {
+  if (process.env.QVX_SCREENSHOTS) {
+    await tab.screenshot(path.join(process.env.QVX_SCREENSHOTS, `${engine}-${what}.png`));
+  }
+}
+
+const noSidewaysScroll = () => document.documentElement.scrollWidth <= window.innerWidth;
+
+for (const name of engines) {
+  describe(name, () => {
+    let engine;
+    before(async () => { engine = await startEngine(name); });
+    after(async () => { await engine?.close(); });
+
+    test('a typed session shows the program\'s screen, from disk and from a server', async () => {
+      for (const origin of served.addresses) {
+        const tab = await openIn(engine, origin.address);
+        assert.deepEqual(await typeSession(tab, session), expectedScreen, origin.name);
+        assert.deepEqual(tab.problems, [], origin.name);
+        await tab.close();
+      }
+    });
+
+    test('typed text and a 3 MiB file encrypt to the program\'s rows, and decrypt back',
+      async () => {
+        const folder = temporaryFolder();
+        const bytes = Buffer.alloc(3 << 20);
+        for (let at = 0; at < bytes.length; at += 1) {
+          bytes[at] = (Math.imul(at, 2654435761) >>> 13) & 0xff;
+        }
+        const original = path.join(folder, 'photo.bin');
+        writeFileSync(original, bytes);
+        const row = nativeOneShot(['encrypt', '+200', original]).output;
+        const rowFile = path.join(folder, 'photo.bin.row');
+        writeFileSync(rowFile, row);
+        for (const origin of served.addresses) {
+          const tab = await openIn(engine, origin.address);
+          const typed = await runJob(tab, { command: 'encrypt', key: '+200', text: 'héllo ✓' });
+          assert.equal(typed.status, 0, typed.errors);
+          assert.equal(typed.shown,
+            nativeOneShot(['encrypt', '+200'], { input: 'héllo ✓' }).output.toString());
+
+          const encrypted = await runJob(tab, { command: 'encrypt', key: '+200', file: original });
+          assert.equal(encrypted.status, 0, `${origin.name}: ${encrypted.errors}`);
+          assert.deepEqual(await inPage(tab, pageResult), { size: row.length, hash: fnv(row) },
+            origin.name);
+          const decrypted = await runJob(tab, { command: 'decrypt', key: '+200', file: rowFile });
+          assert.equal(decrypted.status, 0, `${origin.name}: ${decrypted.errors}`);
+          assert.equal(decrypted.name, 'photo.bin');
+          assert.deepEqual(await inPage(tab, pageResult),
+            { size: bytes.length, hash: fnv(bytes) }, origin.name);
+          assert.deepEqual(tab.problems, [], origin.name);
+          await tab.close();
+        }
+      });
+
+    test('errors and notes are the program\'s, and the key is advised on as it is typed',
+      async () => {
+        const tab = await openIn(engine, served.addresses[0].address);
+        const folder = temporaryFolder();
+        for (const job of [
+          { command: 'decrypt', key: '+0', text: '1000001 1000010\n10x1 11' },
+          { command: 'encrypt', key: '-98', text: 'abc' },
+        ]) {
+          writeFileSync(path.join(folder, 'text'), job.text);
+          const native = nativeOneShot([job.command, job.key, 'text'], { cwd: folder });
+          const shown = await runJob(tab, job);
+          assert.equal(shown.errors, native.errors, job.key);
+          assert.equal(shown.status, native.status, job.key);
+        }
+        for (const [key, advice] of [['+3', /loses bytes 0x80 to 0xFC/],
+          ['+200', /keeps every byte/], ['- 5', /- -128 or less/]]) {
+          await inPage(tab, (typed) => {
+            const field = document.getElementById('key');
+            field.value = typed;
+            field.dispatchEvent(new Event('input'));
+            return true;
+          }, key);
+          const said = await waitFor(tab, (pattern) =>
+            new RegExp(pattern).test(document.getElementById('key-advice').textContent) &&
+              document.getElementById('key-advice').textContent, { args: [advice.source] });
+          assert.match(said, advice, key);
+        }
+        assert.deepEqual(tab.problems, []);
+        await tab.close();
+      });
+
+    test('a failure is one line and the next job works; Cancel stops a job at once', async () => {
+      const tab = await openIn(engine, served.addresses[0].address);
+      await inPage(tab, () => {
+        const script = document.getElementById('qvx-files-worker');
+        window.originalWorker = script.textContent;
+        script.textContent += "\nready.then((m) => { m._qvx_job_feed = () => { throw new RangeError('no room'); }; });\n";
+        return true;
+      });
+      const failed = await runJob(tab, { command: 'encrypt', key: '+3', text: 'hello' });
+      assert.equal(failed.outcome, 'failed');
+      assert.equal(failed.errors, 'qvx stopped: RangeError: no room');
+      await inPage(tab, () => {
+        document.getElementById('qvx-files-worker').textContent = window.originalWorker;
+        return true;
+      });
+      assert.equal((await runJob(tab, { command: 'encrypt', key: '+3', text: 'hi' })).status, 0);
+
+      const folder = temporaryFolder();
+      const rowFile = path.join(folder, 'large.row');
+      writeFileSync(rowFile, nativeOneShot(['encrypt', '+3'],
+        { input: Buffer.alloc(12 << 20, 'abcdefghijklmnopqrstuvwxyz') }).output);
+      await tab.upload(rowFile);
+      await inPage(tab, () => {
+        document.getElementById('key').value = '+3';
+        window.qvx.lastJob = undefined;
+        document.getElementById('decrypt').click();
+        return true;
+      });
+      await waitFor(tab, () => document.getElementById('progress').value > 0 ||
+        window.qvx.lastJob);
+      await inPage(tab, () => {
+        document.getElementById('cancel').click();
+        return true;
+      });
+      const cancelled = await waitFor(tab, () => window.qvx.lastJob);
+      assert.equal(cancelled.outcome, 'cancelled');
+      assert.ok(cancelled.progress[cancelled.progress.length - 1] < 1);
+      assert.equal((await runJob(tab, { command: 'encrypt', key: '+3', text: 'again' })).status,
+        0);
+      assert.deepEqual(tab.problems, []);
+      await tab.close();
+    });
+
+    test('Tab reaches the controls, and at 390 px nothing scrolls sideways', async () => {
+      const tab = await openIn(engine, served.addresses[1].address);
+      await inPage(tab, () => {
+        document.activeElement.blur();
+        return true;
+      });
+      const reached = [];
+      for (let presses = 0; presses < 16; presses += 1) {
+        await tab.press('Tab');
+        reached.push(await inPage(tab, () => document.activeElement.id ||
+          document.activeElement.tagName.toLowerCase()));
+      }
+      for (const control of ['key', 'text', 'encrypt', 'decrypt', 'terminal']) {
+        assert.ok(reached.includes(control), `${control} not reached: ${reached.join(', ')}`);
+      }
+      await screenshot(tab, name, '1280-start');
+      await typeSession(tab, session);
+      await runJob(tab, { command: 'encrypt', key: '+3', text: 'hello there '.repeat(40) });
+      await screenshot(tab, name, '1280-after');
+      await tab.close();
+
+      const phone = await openIn(engine, served.addresses[1].address, { width: 390, height: 844 });
+      assert.ok(await inPage(phone, noSidewaysScroll));
+      await screenshot(phone, name, '390-start');
+      await runJob(phone, { command: 'encrypt', key: '+3', text: 'hello there '.repeat(40) });
+      assert.ok(await inPage(phone, noSidewaysScroll));
+      await screenshot(phone, name, '390-after');
+      assert.deepEqual(phone.problems, []);
+      await phone.close();
+    });
+  });
+}
