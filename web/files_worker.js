@@ -16,13 +16,16 @@ const decoder = new TextDecoder();
 
 // A lock named as this worker is, held for its whole life: the page asks for the same lock, and
 // is given it when the worker has ended, by whatever means, so that a worker that ends without a
-// word does not leave a job waiting for ever. Where there are no locks, the page cannot know.
-if (self.navigator && navigator.locks && self.name) {
-  navigator.locks.request(self.name, () => {
-    postMessage({ holding: self.name });
-    return new Promise(() => {});
-  }).catch(() => {});
-}
+// word does not leave a job waiting for ever. Jobs start once it is held. Where there are no
+// locks, the page cannot know.
+const holding = self.navigator && navigator.locks && self.name ?
+  new Promise((resolve) => {
+    navigator.locks.request(self.name, () => {
+      postMessage({ holding: self.name });
+      resolve();
+      return new Promise(() => {});
+    }).catch(resolve);
+  }) : Promise.resolve();
 
 // The page's answers to the chunks sent, in the order sent.
 const stored = [];
@@ -292,7 +295,7 @@ onmessage = ({ data }) => {
       fromPage.heard(data);
     }
   } else if (data.job) {
-    run(data.job).catch(fail);
+    holding.then(() => run(data.job)).catch(fail);
   } else if ('advise' in data) {
     advise(data.advise).catch(fail);
   }

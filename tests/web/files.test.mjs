@@ -172,6 +172,9 @@ test('a file dropped anywhere on the page is the one encrypted, and its name the
       new DragEvent('drop', { dataTransfer: dropped, bubbles: true, cancelable: true }));
   });
   assert.match(await page.$eval('#file-name', (label) => label.textContent), /dropped\.txt/);
+  // The file input holds it too, so that it says which file is chosen.
+  assert.equal(await page.$eval('#file', (input) => input.files[0] && input.files[0].name),
+    'dropped.txt');
   await page.$eval('#key', (field) => { field.value = '+128'; });
   await page.evaluate(() => { window.qvx.lastJob = undefined; });
   await page.click('#encrypt');
@@ -363,32 +366,68 @@ test('a result kept on the page is refused before it starts when it could not fi
   assert.equal(shown.download, null);
   // Decrypt of the same text fits: a row's text is at most half its size.
   assert.equal((await runAsFieldsSay(page, 'decrypt')).outcome, 'done');
+  // The bound is the key's longest code and its space a byte, and a line end: 13 bytes make at
+  // most 131 under +256 (9 digits), and 430 under +2147483647 (32 digits).
+  await page.$eval('#text', (field) => { field.value = 'thirteen byte'; });
+  for (const [key, largest] of [['+256', 131], ['+2147483647', 430], ['- -2147483648', 430]]) {
+    await page.$eval('#key', (field, value) => { field.value = value; }, key);
+    await page.evaluate((budget) => { window.qvx.memoryBudget = budget; }, largest - 1);
+    assert.equal((await runAsFieldsSay(page, 'encrypt')).outcome, 'too large', key);
+    await page.evaluate((budget) => { window.qvx.memoryBudget = budget; }, largest);
+    const job = await runAsFieldsSay(page, 'encrypt');
+    assert.equal(job.outcome, 'done', key);
+    assert.ok(job.size <= largest, `${key}: ${job.size}`);
+  }
   assert.deepEqual(problems, []);
   await page.close();
 });
 
-test('Copy puts exactly the row shown on the clipboard, and says when that is not all of it',
+// Grants the page the clipboard, and reads it.
+async function allowClipboard(page) {
+  await (await page.createCDPSession()).send('Browser.grantPermissions',
+    { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
+}
+
+test('Copy puts the result on the clipboard: all of it up to 1 MiB, else whole numbers of it',
   async () => {
     const { page, problems } = await filesPage();
-    await (await page.createCDPSession()).send('Browser.grantPermissions',
-      { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
-    for (const text of ['hello, world', 'y'.repeat(20000)]) {
+    await allowClipboard(page);
+    for (const text of ['hello, world', 'y'.repeat(20000), 'y '.repeat(60000)]) {
       await page.$eval('#key', (field) => { field.value = '+3'; });
       await page.$eval('#text', (field, value) => { field.value = value; }, text);
       assert.equal((await runAsFieldsSay(page, 'encrypt')).status, 0);
       await page.click('#copy');
       const copied = await page.evaluate(() => navigator.clipboard.readText());
       const row = nativeOneShot(['encrypt', '+3'], { input: text }).output;
-      const all = row.length <= 65536;
-      assert.equal(copied, row.subarray(0, 65536).toString());
+      const all = row.length <= 1 << 20;
+      // Cut short, the row ends after its last whole number: at a space.
+      const end = all ? row.length : row.lastIndexOf(0x20, (1 << 20) - 1) + 1;
+      assert.equal(copied, row.subarray(0, end).toString());
       assert.equal(await page.$eval('#copy', (button) => button.textContent), 'Copied');
       await page.waitForFunction((label) => document.getElementById('copy').textContent === label,
-        {}, all ? 'Copy' : 'Copy the first 64 KiB');
-      assert.equal(/The first 64 KiB is shown/.test((await offered(page)).state), !all);
+        {}, all ? 'Copy' : 'Copy the first 1 MiB');
+      assert.equal(/The first 64 KiB is shown/.test((await offered(page)).state),
+        row.length > 65536);
+      assert.equal(/Copy takes the first 1 MiB/.test((await offered(page)).state), !all);
     }
     assert.deepEqual(problems, []);
     await page.close();
   });
+
+test('Copy after a decrypt copies the text itself, not the way it is shown', async () => {
+  const { page, problems } = await filesPage();
+  await allowClipboard(page);
+  const text = 'line one\r\nline two\ttabbed \u00e9\u202e';
+  const row = nativeOneShot(['encrypt', '+200'], { input: Buffer.from(text) }).output.toString();
+  await page.$eval('#key', (field) => { field.value = '+200'; });
+  await page.$eval('#text', (field, value) => { field.value = value; }, row);
+  assert.equal((await runAsFieldsSay(page, 'decrypt')).status, 0);
+  assert.match(await page.$eval('#result', (view) => view.textContent), /\^M/);
+  await page.click('#copy');
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), text);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
 
 test('a partial result is marked as one, and an empty one offers nothing', async () => {
   const { page, problems } = await filesPage();
@@ -453,6 +492,223 @@ test('characters that would turn the text around are shown, not obeyed', async (
   assert.equal((await runAsFieldsSay(page, 'decrypt')).status, 0);
   assert.equal(await page.$eval('#result', (view) => view.textContent),
     'abc<U+202E>dcba<U+2066>x<U+200F><U+061C>');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+// Drops `files` on the page as a browser hands them over: a folder's item says it is one.
+const drop = (page, files) => page.evaluate((dropped) => {
+  const event = new Event('drop', { bubbles: true, cancelable: true });
+  const list = dropped.map((file) => new File([file.text || ''], file.name));
+  Object.defineProperty(event, 'dataTransfer', { value: {
+    files: list,
+    items: dropped.map((file) => ({ kind: 'file',
+      webkitGetAsEntry: () => ({ isDirectory: Boolean(file.folder), isFile: !file.folder }) })),
+  } });
+  document.body.dispatchEvent(event);
+}, files);
+
+test('a dropped folder is said to be no file, and of two dropped files the first is used',
+  async () => {
+    const { page, problems } = await filesPage();
+    const state = () => page.evaluate(() => [document.getElementById('file-name').textContent,
+      document.getElementById('file-note').textContent]);
+    await drop(page, [{ name: 'photos', folder: true }]);
+    assert.deepEqual(await state(), ['or drop one anywhere on the page',
+      'photos is a folder, not a file: drop or choose one file.']);
+    await drop(page, [{ name: 'one.txt', text: 'one' }, { name: 'two.txt', text: 'two' }]);
+    assert.deepEqual(await state(), ['one.txt (3 bytes)',
+      '2 files were dropped: only the first, one.txt, is used.']);
+    await page.$eval('#key', (field) => { field.value = '+3'; });
+    assert.equal((await runAsFieldsSay(page, 'encrypt')).name, 'one.txt.row');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+test('a name\'s direction controls are shown as <U+202E>, and the saved name keeps them',
+  async () => {
+    const { page, problems } = await filesPage();
+    const folder = temporaryFolder();
+    const file = path.join(folder, 'invoice\u202ewor.txt');
+    writeFileSync(file, 'some text');
+    await (await page.$('#file')).uploadFile(file);
+    assert.equal(await page.$eval('#file-name', (label) => label.textContent),
+      'invoice<U+202E>wor.txt (9 bytes)');
+    await page.$eval('#key', (field) => { field.value = '+200'; });
+    assert.equal((await runAsFieldsSay(page, 'encrypt')).status, 0);
+    const link = await page.$eval('#download', (a) => [a.textContent, a.download]);
+    assert.equal(link[0], 'Download invoice<U+202E>wor.txt.row (90 bytes)');
+    assert.equal(link[1], 'invoice\u202ewor.txt.row');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+test('one job at a time: Enter while a file closes, a double click at the save dialog', async () => {
+  const { page, problems } = await filesPage();
+  // A save dialog that answers late, and a file that takes its time to close.
+  await page.evaluate(() => {
+    window.asked = 0;
+    window.showSaveFilePicker = async ({ suggestedName }) => {
+      window.asked += 1;
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      return {
+        name: suggestedName,
+        createWritable: async () => new WritableStream({
+          write() {},
+          close: () => new Promise((resolve) => setTimeout(resolve, 500)),
+        }),
+      };
+    };
+  });
+  await page.$eval('#to-file', (box) => { box.checked = true; });
+  await page.$eval('#key', (field) => { field.value = '+3'; });
+  await page.$eval('#text', (field) => { field.value = 'hello'; });
+  await page.evaluate(() => {
+    window.qvx.lastJob = undefined;
+    document.getElementById('encrypt').click();
+    document.getElementById('encrypt').click();
+  });
+  // While the first job's file closes, Enter in the key field.
+  await page.waitForFunction(() => document.getElementById('progress').value === 1);
+  await page.focus('#key');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.qvx.lastJob);
+  await page.waitForFunction(() => !window.qvx.busy);
+  assert.equal(await page.evaluate(() => window.asked), 1);
+  const shown = await offered(page);
+  assert.match(shown.state, /^Saved /);
+  assert.deepEqual(shown.buttons, [false, false]);
+  assert.equal(shown.cancel, true);
+  assert.equal(shown.bar, true);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('Copy\'s label is the last job\'s own after a quick second job', async () => {
+  const { page, problems } = await filesPage();
+  await allowClipboard(page);
+  await page.$eval('#key', (field) => { field.value = '+3'; });
+  await page.$eval('#text', (field) => { field.value = 'short'; });
+  await runAsFieldsSay(page, 'encrypt');
+  await page.click('#copy');
+  await page.$eval('#text', (field) => { field.value = 'long '.repeat(60000); });
+  await runAsFieldsSay(page, 'encrypt');
+  await new Promise((resolve) => setTimeout(resolve, 2000));
+  assert.equal(await page.$eval('#copy', (button) => button.textContent), 'Copy the first 1 MiB');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('no object address is left behind by jobs, failed ones included', async () => {
+  const { page, problems } = await filesPage();
+  const original = await page.$eval('#qvx-files-worker', (script) => script.textContent);
+  // Counts the addresses the page and its worker hold; the worker says its count with each
+  // result, which the page's worker object is watched for.
+  const counting = `const qvxMade = new Set();
+const qvxCreate = URL.createObjectURL;
+const qvxRevoke = URL.revokeObjectURL;
+URL.createObjectURL = (blob) => { const address = qvxCreate(blob); qvxMade.add(address); return address; };
+URL.revokeObjectURL = (address) => { qvxMade.delete(address); qvxRevoke(address); };
+const qvxPost = self.postMessage.bind(self);
+self.postMessage = (message, transfer) => {
+  if (message && message.done) { message.done.addresses = qvxMade.size; }
+  qvxPost(message, transfer);
+};`;
+  await page.evaluate((text) => {
+    window.held = new Set();
+    const create = URL.createObjectURL;
+    const revoke = URL.revokeObjectURL;
+    URL.createObjectURL = (blob) => {
+      const address = create(blob);
+      window.held.add(address);
+      return address;
+    };
+    URL.revokeObjectURL = (address) => {
+      window.held.delete(address);
+      revoke(address);
+    };
+    window.workerAddresses = [];
+    const PageWorker = window.Worker;
+    window.Worker = class extends PageWorker {
+      constructor(...args) {
+        super(...args);
+        this.addEventListener('message', ({ data }) => {
+          if (data.done) {
+            window.workerAddresses.push(data.done.addresses);
+          }
+        });
+      }
+    };
+    const script = document.getElementById('qvx-files-worker');
+    script.textContent = `${text}\n${script.textContent}`;
+  }, counting);
+  // Two failed jobs, each followed by a new worker, then three in one worker.
+  const counted = await page.$eval('#qvx-files-worker', (script) => script.textContent);
+  await page.$eval('#qvx-files-worker', (script, text) => { script.textContent = text; },
+    `${counted}\nready.then((m) => { m._qvx_job_feed = () => { throw new Error('broken'); }; });`);
+  const folder = temporaryFolder();
+  const file = path.join(folder, 'small.txt');
+  writeFileSync(file, 'a small file');
+  await (await page.$('#file')).uploadFile(file);
+  await page.$eval('#key', (field) => { field.value = '+3'; });
+  for (let round = 0; round < 2; round += 1) {
+    assert.equal((await runAsFieldsSay(page, 'encrypt')).outcome, 'failed');
+  }
+  await page.$eval('#qvx-files-worker', (script, text) => { script.textContent = text; }, counted);
+  for (let round = 0; round < 3; round += 1) {
+    assert.equal((await runAsFieldsSay(page, 'encrypt')).status, 0);
+  }
+  // The worker holds at most its reader's address, whatever the number of jobs; the page its
+  // worker's and the download's.
+  const workerAddresses = await page.evaluate(() => window.workerAddresses);
+  assert.equal(workerAddresses.length, 3);
+  assert.ok(workerAddresses.every((count) => count <= 1), workerAddresses.join(', '));
+  assert.ok(await page.evaluate(() => window.held.size) <= 2);
+  await page.$eval('#qvx-files-worker', (script, text) => { script.textContent = text; }, original);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('a worker that ends without a word fails its job; the next job works', async () => {
+  const { page, problems } = await filesPage();
+  const original = await page.$eval('#qvx-files-worker', (script) => script.textContent);
+  await page.$eval('#qvx-files-worker', (script, text) => { script.textContent = text; },
+    `${original}\nrun = async () => { close(); };`);
+  await page.$eval('#key', (field) => { field.value = '+3'; });
+  await page.$eval('#text', (field) => { field.value = 'hello'; });
+  await page.evaluate(() => {
+    window.qvx.lastJob = undefined;
+    document.getElementById('encrypt').click();
+  });
+  await page.waitForFunction(() => window.qvx.lastJob, { timeout: 20000 });
+  assert.equal(await page.evaluate(() => window.qvx.lastJob.outcome), 'failed');
+  assert.equal((await offered(page)).errors, 'qvx stopped: the worker ended without a result');
+  await page.$eval('#qvx-files-worker', (script, text) => { script.textContent = text; }, original);
+  assert.equal((await runAsFieldsSay(page, 'encrypt')).status, 0);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('a result goes back in as the input with the same key, and comes back', async () => {
+  const { page, problems } = await filesPage();
+  const text = 'round trip, \u00e9 and all';
+  await page.$eval('#key', (field) => { field.value = '+200'; });
+  await page.$eval('#text', (field, value) => { field.value = value; }, text);
+  await runAsFieldsSay(page, 'encrypt');
+  assert.equal(await page.$eval('#round-trip', (button) => button.textContent),
+    'Decrypt this result');
+  await page.evaluate(() => { window.qvx.lastJob = undefined; });
+  await page.click('#round-trip');
+  await page.waitForFunction(() => window.qvx.lastJob);
+  const back = await page.evaluate(async () => ({ job: window.qvx.lastJob,
+    text: await window.qvx.result.text(),
+    name: document.getElementById('file-name').textContent }));
+  assert.equal(back.job.status, 0);
+  assert.equal(back.job.name, 'text');
+  assert.equal(back.text, text);
+  assert.match(back.name, /^text\.row /);
+  assert.equal(await page.$eval('#round-trip', (button) => button.textContent),
+    'Encrypt this result');
   assert.deepEqual(problems, []);
   await page.close();
 });

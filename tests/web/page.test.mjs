@@ -4,7 +4,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { launch, openPage, pageScreen } from './support.mjs';
+import { launch, openPage, pagePath, pageScreen } from './support.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -27,8 +27,8 @@ test('Tab alone reaches every control from the top, past the terminal', async ()
     await page.keyboard.press('Tab');
     reached.push(await focused(page));
   }
-  for (const control of ['skip', 'terminal', 'key', 'wrap', 'text', 'file', 'to-file', 'encrypt',
-    'decrypt']) {
+  for (const control of ['skip', 'to-files', 'to-console', 'terminal', 'key', 'wrap', 'text',
+    'file', 'to-file', 'encrypt', 'decrypt']) {
     assert.ok(reached.includes(control), `${control} not reached: ${reached.join(', ')}`);
   }
   assert.ok(!reached.includes('inside the terminal'), reached.join(', '));
@@ -43,18 +43,58 @@ test('Tab alone reaches every control from the top, past the terminal', async ()
   await page.close();
 });
 
-test('the skip link goes to the files part, and Tab then to the key', async () => {
+test('the skip link goes to the console, and Tab then to its terminal', async () => {
   const { page, problems } = await openPage(browser);
   await page.evaluate(() => document.activeElement.blur());
   await page.keyboard.press('Tab');
   assert.equal(await focused(page), 'skip');
   await page.keyboard.press('Enter');
-  assert.equal(await focused(page), 'files-part');
+  assert.equal(await focused(page), 'console-part');
   await page.keyboard.press('Tab');
-  assert.equal(await focused(page), 'key');
+  assert.equal(await focused(page), 'terminal');
   assert.deepEqual(problems, []);
   await page.close();
 });
+
+test('both ways in are seen at load, the files part first, on a desktop and on a phone',
+  async () => {
+    for (const viewport of [{ width: 1280, height: 800 }, { width: 390, height: 844 }]) {
+      const { page, problems } = await openPage(browser, { viewport });
+      const seen = await page.evaluate(() => {
+        const inView = (id) => {
+          const box = document.getElementById(id).getBoundingClientRect();
+          return box.height > 0 && box.top >= 0 && box.bottom <= window.innerHeight;
+        };
+        return ['to-files', 'to-console', 'key', 'text', 'encrypt'].filter(inView);
+      });
+      assert.deepEqual(seen, ['to-files', 'to-console', 'key', 'text', 'encrypt'],
+        `${viewport.width} px`);
+      // The link to the console takes a person to it.
+      await page.click('#to-console');
+      await page.waitForFunction(() =>
+        document.getElementById('terminal').getBoundingClientRect().top < window.innerHeight);
+      assert.deepEqual(problems, []);
+      await page.close();
+    }
+  });
+
+test('in forced colours the terminal has an edge; with reduced motion its cursor is still',
+  async () => {
+    const page = await browser.newPage();
+    const devtools = await page.createCDPSession();
+    await devtools.send('Emulation.setEmulatedMedia', { features: [
+      { name: 'forced-colors', value: 'active' },
+      { name: 'prefers-reduced-motion', value: 'reduce' }] });
+    await page.goto(`file://${pagePath}`);
+    await page.waitForFunction(() => window.qvx && window.qvx.running);
+    assert.notEqual(await page.$eval('#terminal', (box) => getComputedStyle(box).borderTopStyle),
+      'none');
+    assert.equal(await page.evaluate(() => window.qvx.terminal.options.cursorBlink), false);
+    await devtools.send('Emulation.setEmulatedMedia',
+      { features: [{ name: 'prefers-reduced-motion', value: 'no-preference' }] });
+    await page.waitForFunction(() => window.qvx.terminal.options.cursorBlink === true);
+    await page.close();
+  });
 
 test('Enter types in the terminal, F2 leaves it and types nothing, Tab goes on from there',
   async () => {
@@ -81,25 +121,27 @@ test('Enter types in the terminal, F2 leaves it and types nothing, Tab goes on f
     await page.close();
   });
 
-test('what the console shows is read out a line at a time, prompts as it waits at them',
+test('what the program writes is read out a line at a time, prompts once, not the typing',
   async () => {
     const { page, problems } = await openPage(browser);
     await page.focus('#terminal');
     await page.keyboard.press('Enter');
     for (const line of ['encrypt', '+3', 'hi']) {
-      await page.keyboard.type(line);
+      for (const key of line) {
+        await page.keyboard.type(key);
+        await page.evaluate(() => window.qvx.settled());
+      }
       await page.keyboard.press('Enter');
       await page.evaluate(() => window.qvx.settled());
     }
-    const read = await page.$$eval('#console-log p', (lines) => lines.map((p) => p.textContent));
-    for (const expected of ['Welcome to QVX.', 'So, may I ask if you need to encrypt or decrypt?',
-      "Please enter the encryption key (type '-' or '+' followed by space and the number): +3",
-      'Please enter the encrypted text word: hi', '1101011 1101100']) {
-      assert.ok(read.some((line) => line.trimEnd() === expected), `${expected} in ${read}`);
-    }
-    // The prompt was read out while it waited, before the key was typed.
-    assert.ok(read.some((line) => line.trimEnd() ===
-      "Please enter the encryption key (type '-' or '+' followed by space and the number):"));
+    const read = await page.$$eval('#console-log p', (lines) =>
+      lines.map((p) => p.textContent.trimEnd()));
+    assert.deepEqual(read, ['Welcome to QVX.',
+      'Due to voice recognition reasons, this product cannot use Chinese.',
+      'So, may I ask if you need to encrypt or decrypt?',
+      "Please enter the encryption key (type '-' or '+' followed by space and the number):",
+      'Please enter the encrypted text word:', '1101011 1101100',
+      "You can type 'encrypt' or 'decrypt' or 'exit'"]);
     assert.equal(await page.$eval('#console-log', (log) => log.getAttribute('aria-live')),
       'polite');
     assert.deepEqual(problems, []);
