@@ -46,7 +46,8 @@ std::string kept_bytes_advice(const ShiftKey& key, bool spaced) {
     if (lowest >= 128) {
         lost = "every byte";
     } else {
-        lost = "bytes " + byte_range(0x80, lowest <= 0 ? 0x100 + lowest - 1 : 0xFF);
+        const int last_high = lowest <= 0 ? 0x100 + lowest - 1 : 0xFF;
+        lost = (last_high == 0x80 ? "byte " : "bytes ") + byte_range(0x80, last_high);
         if (lowest > 0) {
             lost += " and " + byte_range(0x00, lowest - 1);
         }
