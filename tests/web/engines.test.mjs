@@ -259,6 +259,9 @@ for (const name of engines) {
       await tab.close();
 
       const phone = await openIn(engine, served.addresses[1].address, { width: 390, height: 844 });
+      // WebKit's MiniBrowser keeps its window at least 447 px wide: it is checked at that width.
+      const width = await inPage(phone, () => window.innerWidth);
+      assert.ok(width === 390 || (name === 'webkit' && width <= 450), `${width} px wide`);
       assert.ok(await inPage(phone, noSidewaysScroll));
       await screenshot(phone, name, '390-start');
       await runJob(phone, { command: 'encrypt', key: '+3', text: 'hello there '.repeat(40) });
