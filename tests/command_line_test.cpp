@@ -16,6 +16,7 @@ namespace {
 struct Answer {
     std::optional<int> status;
     std::optional<OneShot> one_shot;
+    std::optional<GuessJob> guess;
     std::string output;
     std::string errors;
 };
@@ -27,6 +28,7 @@ Answer answer(const std::vector<const char*>& arguments) {
     const Request request = read_arguments(arguments, output, errors);
     got.status = request.status;
     got.one_shot = request.one_shot;
+    got.guess = request.guess;
     got.output = output.bytes;
     got.errors = errors.bytes;
     return got;
@@ -52,10 +54,12 @@ TEST(CommandLineTest, HelpTellsWhatTheProgramDoesAndWhereTheRestIs) {
     const Answer got = answer({"--help"});
     EXPECT_EQ(got.status, 0);
     EXPECT_EQ(got.output.rfind("Usage: qvx", 0), 0U) << got.output;
-    for (const char* part : {"'encrypt'", "'decrypt'", "'exit'", "--version", where_the_rest_is,
-                             "qvx encrypt [-w COLS] KEY [FILE]", "qvx decrypt [-w COLS] KEY [FILE]",
-                             "qvx encrypt +3 notes.txt > notes.row", "qvx decrypt +3 notes.row",
-                             "env:NAME", "file:PATH", "fd:N", "Exit status: 0", "+ 128"}) {
+    for (const char* part :
+         {"'encrypt'", "'decrypt'", "'exit'", "--version", where_the_rest_is,
+          "qvx encrypt [-w COLS] KEY [FILE]", "qvx decrypt [-w COLS] KEY [FILE]",
+          "qvx encrypt +3 notes.txt > notes.row", "qvx decrypt +3 notes.row", "env:NAME",
+          "file:PATH", "fd:N", "Exit status: 0", "+ 128", "qvx guess [-n N] [--key-only] [FILE]",
+          "qvx guess finds its key", "age or gpg"}) {
         EXPECT_NE(got.output.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(got.errors, "");
@@ -241,6 +245,50 @@ TEST(CommandLineTest, RefusesAOneShotCommandWithoutAKeyOrWithMore) {
         EXPECT_EQ(got.status, 2) << c.why;
         EXPECT_FALSE(got.one_shot.has_value()) << c.why;
         EXPECT_EQ(got.output, "") << c.why;
+        EXPECT_EQ(got.errors, "qvx: " + c.why + "\nTry 'qvx --help' for more information.\n");
+    }
+}
+
+TEST(CommandLineTest, GuessTakesAFileAndHowManyKeysToList) {
+    const struct {
+        std::vector<const char*> arguments;
+        std::string input;
+        std::size_t lines;
+        bool key_only;
+    } cases[] = {
+        {{"guess"}, "-", 3, false},
+        {{"guess", "notes.row"}, "notes.row", 3, false},
+        {{"guess", "-n", "5", "notes.row"}, "notes.row", 5, false},
+        {{"guess", "notes.row", "-n256"}, "notes.row", 256, false},
+        {{"guess", "--lines=1", "--key-only"}, "-", 1, true},
+        {{"guess", "--li", "7", "--k", "-"}, "-", 7, true},
+        {{"guess", "--", "-n"}, "-n", 3, false},
+    };
+    for (const auto& c : cases) {
+        const Answer got = answer(c.arguments);
+        ASSERT_TRUE(got.guess.has_value()) << c.arguments.size() << " " << got.errors;
+        EXPECT_EQ(got.status, std::nullopt);
+        EXPECT_EQ(got.guess->input, c.input);
+        EXPECT_EQ(got.guess->lines, c.lines);
+        EXPECT_EQ(got.guess->key_only, c.key_only);
+    }
+    const struct {
+        std::vector<const char*> arguments;
+        std::string why;
+    } refused[] = {
+        {{"guess", "-n", "0"}, "invalid number of keys '0': a whole number from 1 to 256"},
+        {{"guess", "-n", "257"}, "invalid number of keys '257': a whole number from 1 to 256"},
+        {{"guess", "-n"}, "option '-n' needs a number"},
+        {{"guess", "a", "b"}, "extra operand 'b'"},
+        {{"guess", "-w", "5"}, "invalid option -- 'w'"},
+        {{"guess", "--key-only=1"}, "option '--key-only' doesn't allow an argument"},
+        {{"guess", "--wrap=5"}, "unrecognized option '--wrap=5'"},
+        {{"encrypt", "+3", "--key-only"}, "unrecognized option '--key-only'"},
+    };
+    for (const auto& c : refused) {
+        const Answer got = answer(c.arguments);
+        EXPECT_EQ(got.status, 2) << c.why;
+        EXPECT_FALSE(got.guess.has_value()) << c.why;
         EXPECT_EQ(got.errors, "qvx: " + c.why + "\nTry 'qvx --help' for more information.\n");
     }
 }

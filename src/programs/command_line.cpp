@@ -2,6 +2,7 @@
 #include "programs/command_line.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <limits>
@@ -26,6 +27,7 @@ constexpr std::string_view usage =
 #endif
     "       qvx encrypt [-w COLS] KEY [FILE]\n"
     "       qvx decrypt [-w COLS] KEY [FILE]\n"
+    "       qvx guess [-n N] [--key-only] [FILE]\n"
     "\n"
     "With no arguments, an interactive console: type 'encrypt' to turn a line of text into a row\n"
     "of binary numbers with a key (a sign and a whole number), 'decrypt' to turn such a row back\n"
@@ -34,6 +36,8 @@ constexpr std::string_view usage =
     "  encrypt KEY [FILE]  write the binary digits of every byte's code, each followed by a\n"
     "                      space, then one line feed\n"
     "  decrypt KEY [FILE]  write the byte of every binary number, and nothing else\n"
+    "  guess [FILE]        find the key of a row without it: the likeliest keys, each with\n"
+    "                      its share of the likelihood and the start of its text\n"
     "  -w, --wrap=COLS     encrypt: lines of at most COLS characters, broken only between\n"
     "                      numbers; 0 (the default) writes one row. Decrypt takes it and\n"
     "                      reads any wrapping, so both can be given the same options\n"
@@ -42,6 +46,8 @@ constexpr std::string_view usage =
 #else
     "  -h, --help          print this help and exit\n"
 #endif
+    "  -n, --lines=N       guess: list N keys (3 by default)\n"
+    "  --key-only          guess: print the likeliest key alone\n"
     "  --version           print the version and exit\n"
     "  --                  end of the options: what follows is KEY and FILE\n"
     "\n"
@@ -52,15 +58,21 @@ constexpr std::string_view usage =
     "numbers of the digits 0 and 1 separated by spaces, tabs or line ends.\n"
     "\n"
     "A key below + 128 (or above - -128) loses the bytes from 0x80 up, such as UTF-8 letters:\n"
-    "their codes are below 0 and are written as 0. Binary files want + 128 or more.\n"
+    "their codes are below 0 and are written as 0. A key of + 128 or more (- -128 or less)\n"
+    "keeps every byte: binary files want one.\n"
+    "\n"
+    "qvx hides a text from a glance, not from anyone who tries: a row has only 256 possible\n"
+    "texts, qvx guess finds its key, and the row shows the text's length. Use age or gpg for\n"
+    "secrets.\n"
     "\n"
     "Exit status: 0 when all went well; 1 when encrypt lost bytes, decrypt met a byte that is no\n"
-    "digit or blank, a file could not be read or written, or an input was its own output; 2 for\n"
-    "wrong arguments.\n"
+    "digit or blank, guess found no text, a file could not be read or written, or an input was\n"
+    "its own output; 2 for wrong arguments.\n"
     "\n"
     "Examples:\n"
     "  qvx encrypt +3 notes.txt > notes.row\n"
     "  qvx decrypt +3 notes.row\n"
+    "  qvx decrypt \"$(qvx guess --key-only notes.row)\" notes.row\n"
     "  QVX_KEY=+200 qvx encrypt -w 76 env:QVX_KEY photo.jpg > photo.row\n"
     "\n"
 #if defined(_WIN32)
@@ -124,10 +136,23 @@ std::optional<std::size_t> wrap_columns(std::string_view text) {
 
 // What an option asks for.
 struct Option {
-    enum class Kind { help, version, wrap };
+    enum class Kind { help, version, wrap, lines, key_only };
     Kind kind = Kind::help;
-    std::string_view value;  // --wrap's columns
+    std::string_view value;  // --wrap's columns, --lines's count
 };
+
+// An option a command takes beyond --help and --version: its long name, its short letter (or
+// none), and whether it takes a value.
+struct OptionName {
+    std::string_view name;
+    char letter;
+    Option::Kind kind;
+    bool takes_value;
+};
+
+constexpr std::array<OptionName, 1> one_shot_options = {{{"wrap", 'w', Option::Kind::wrap, true}}};
+constexpr std::array<OptionName, 2> guess_options = {
+    {{"lines", 'n', Option::Kind::lines, true}, {"key-only", '\0', Option::Kind::key_only, false}}};
 
 // An option read, or why it is refused.
 struct OptionReading {
@@ -139,7 +164,9 @@ struct OptionReading {
 OptionReading value_after(std::span<const char* const> arguments, std::size_t& at,
                           std::string_view name, Option option) {
     if (at + 1 == arguments.size()) {
-        return {std::nullopt, "option " + shell_quoted(name) + " needs a number of columns"};
+        return {std::nullopt,
+                "option " + shell_quoted(name) + " needs " +
+                    (option.kind == Option::Kind::wrap ? "a number of columns" : "a number")};
     }
     option.value = arguments[++at];
     return {option, {}};
@@ -147,55 +174,63 @@ OptionReading value_after(std::span<const char* const> arguments, std::size_t& a
 
 // A long option by any prefix that names one alone ("--he", "--wra=20"), as getopt_long takes it.
 OptionReading read_long_option(std::span<const char* const> arguments, std::size_t& at,
-                               bool with_wrap) {
+                               std::span<const OptionName> extra) {
     const std::string_view argument = arguments[at];
     const std::size_t equals = argument.find('=');
     const std::string_view given = argument.substr(2, equals - 2);
-    std::vector<std::pair<std::string_view, Option::Kind>> names = {
-        {"help", Option::Kind::help}, {"version", Option::Kind::version}};
-    if (with_wrap) {
-        names.emplace_back("wrap", Option::Kind::wrap);
+    std::vector<OptionName> names = {{"help", 'h', Option::Kind::help, false},
+                                     {"version", '\0', Option::Kind::version, false}};
+    names.insert(names.end(), extra.begin(), extra.end());
+    if (const auto exact = std::find_if(names.begin(), names.end(),
+                                        [given](const auto& name) { return name.name == given; });
+        exact != names.end()) {
+        names = {*exact};
     }
-    std::erase_if(names, [given](const auto& name) { return !name.first.starts_with(given); });
+    std::erase_if(names, [given](const auto& name) { return !name.name.starts_with(given); });
     if (names.size() != 1) {
         return {std::nullopt, names.empty() ? "unrecognized option " + shell_quoted(argument)
                                             : "option " + shell_quoted(argument) + " is ambiguous"};
     }
-    const Option option{names.front().second, {}};
-    const std::string long_name = "--" + std::string(names.front().first);
+    const OptionName& named = names.front();
+    const Option option{named.kind, {}};
+    const std::string long_name = "--" + std::string(named.name);
     if (equals == std::string_view::npos) {
-        return option.kind == Option::Kind::wrap ? value_after(arguments, at, long_name, option)
-                                                 : OptionReading{option, {}};
+        return named.takes_value ? value_after(arguments, at, long_name, option)
+                                 : OptionReading{option, {}};
     }
-    if (option.kind != Option::Kind::wrap) {
+    if (!named.takes_value) {
         return {std::nullopt, "option " + shell_quoted(long_name) + " doesn't allow an argument"};
     }
     return {Option{option.kind, argument.substr(equals + 1)}, {}};
 }
 
 // Short options, bundled as getopt takes them: -h answers at once, whatever follows it ("-hw5"
-// is -h); -w takes the rest of the argument, or the next one, as its value.
+// is -h); an option with a value (-w, -n) takes the rest of the argument, or the next one.
 OptionReading read_short_option(std::span<const char* const> arguments, std::size_t& at,
-                                bool with_wrap) {
+                                std::span<const OptionName> extra) {
     const std::string_view argument = arguments[at];
     const char letter = argument[1];
     if (letter == 'h') {
         return {Option{Option::Kind::help, {}}, {}};
     }
-    if (letter == 'w' && with_wrap) {
-        const Option option{Option::Kind::wrap, argument.substr(2)};
-        return option.value.empty() ? value_after(arguments, at, "-w", option)
-                                    : OptionReading{option, {}};
+    for (const OptionName& named : extra) {
+        if (named.letter == letter && named.letter != '\0' && named.takes_value) {
+            const Option option{named.kind, argument.substr(2)};
+            return option.value.empty()
+                       ? value_after(arguments, at, std::string("-") + letter, option)
+                       : OptionReading{option, {}};
+        }
     }
     return {std::nullopt, "invalid option -- " + shell_quoted(std::string_view(&letter, 1))};
 }
 
 // Reads the option argument at `at` (a '-' and more, no key), and the one after it where it
-// holds the option's value; --wrap and -w only `with_wrap`.
-OptionReading read_option(std::span<const char* const> arguments, std::size_t& at, bool with_wrap) {
+// holds the option's value; beyond --help and --version, only the `extra` options.
+OptionReading read_option(std::span<const char* const> arguments, std::size_t& at,
+                          std::span<const OptionName> extra) {
     return std::string_view(arguments[at]).starts_with("--")
-               ? read_long_option(arguments, at, with_wrap)
-               : read_short_option(arguments, at, with_wrap);
+               ? read_long_option(arguments, at, extra)
+               : read_short_option(arguments, at, extra);
 }
 
 // An argument that is an option's: '-' and more, and no key.
@@ -209,11 +244,13 @@ bool is_option(std::string_view argument) {
 struct OneShotArguments {
     std::vector<std::string_view> operands;
     std::optional<std::string_view> wrap;
+    std::optional<std::string_view> lines;
+    bool key_only = false;
     std::optional<int> status;
 };
 
 OneShotArguments sort_arguments(std::span<const char* const> arguments, ByteSink& output,
-                                ByteSink& errors) {
+                                ByteSink& errors, std::span<const OptionName> extra) {
     OneShotArguments sorted;
     bool options_ended = false;
     for (std::size_t at = 1; at < arguments.size(); ++at) {
@@ -230,17 +267,27 @@ OneShotArguments sort_arguments(std::span<const char* const> arguments, ByteSink
             options_ended = true;
             continue;
         }
-        const OptionReading read = read_option(arguments, at, true);
+        const OptionReading read = read_option(arguments, at, extra);
         if (!read.option) {
             sorted.status = refuse(errors, read.refusal);
             return sorted;
         }
-        if (read.option->kind != Option::Kind::wrap) {
+        switch (read.option->kind) {
+        case Option::Kind::help:
+        case Option::Kind::version:
             sorted.status = answer(output, errors,
                                    read.option->kind == Option::Kind::help ? usage : version_text);
             return sorted;
+        case Option::Kind::wrap:
+            sorted.wrap = read.option->value;
+            break;
+        case Option::Kind::lines:
+            sorted.lines = read.option->value;
+            break;
+        case Option::Kind::key_only:
+            sorted.key_only = true;
+            break;
         }
-        sorted.wrap = read.option->value;
     }
     return sorted;
 }
@@ -289,7 +336,7 @@ std::optional<OneShot> one_shot_of(OneShotCommand command, const OneShotArgument
 // the command.
 Request read_one_shot(OneShotCommand command, std::span<const char* const> arguments,
                       ByteSink& output, ByteSink& errors, const KeySources& sources) {
-    const OneShotArguments sorted = sort_arguments(arguments, output, errors);
+    const OneShotArguments sorted = sort_arguments(arguments, output, errors, one_shot_options);
     if (sorted.status) {
         return {sorted.status, std::nullopt};
     }
@@ -299,6 +346,37 @@ Request read_one_shot(OneShotCommand command, std::span<const char* const> argum
         return {refuse(errors, refusal), std::nullopt};
     }
     return {std::nullopt, job};
+}
+
+// The most keys guess lists: all there are.
+constexpr std::size_t most_lines = 256;
+
+// "guess [-n N] [--key-only] [FILE]", the command word already known: the help, or the command.
+Request read_guess(std::span<const char* const> arguments, ByteSink& output, ByteSink& errors) {
+    const OneShotArguments sorted = sort_arguments(arguments, output, errors, guess_options);
+    if (sorted.status) {
+        return {sorted.status, std::nullopt};
+    }
+    GuessJob job;
+    job.key_only = sorted.key_only;
+    if (sorted.lines) {
+        const std::optional<std::size_t> lines = wrap_columns(*sorted.lines);
+        if (!lines || *lines == 0 || *lines > most_lines) {
+            return {refuse(errors, "invalid number of keys " + shell_quoted(*sorted.lines) +
+                                       ": a whole number from 1 to " + std::to_string(most_lines)),
+                    std::nullopt};
+        }
+        job.lines = *lines;
+    }
+    if (sorted.operands.size() > 1) {
+        return {refuse(errors, "extra operand " + shell_quoted(sorted.operands[1])), std::nullopt};
+    }
+    if (!sorted.operands.empty()) {
+        job.input = sorted.operands[0];
+    }
+    Request request;
+    request.guess = job;
+    return request;
 }
 
 }  // namespace
@@ -312,6 +390,9 @@ Request read_arguments(std::span<const char* const> arguments, ByteSink& output,
         }
         if (first == "decrypt") {
             return read_one_shot(OneShotCommand::decrypt, arguments, output, errors, sources);
+        }
+        if (first == "guess") {
+            return read_guess(arguments, output, errors);
         }
     }
     // Options in turn, as getopt_long reads them: the first that answers or is refused decides;
@@ -333,7 +414,7 @@ Request read_arguments(std::span<const char* const> arguments, ByteSink& output,
             word = word.value_or(argument);
             continue;
         }
-        const OptionReading read = read_option(arguments, at, false);
+        const OptionReading read = read_option(arguments, at, {});
         if (!read.option) {
             return {refuse(errors, read.refusal), std::nullopt};
         }

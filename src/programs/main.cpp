@@ -11,6 +11,7 @@
 #include "dialogue/command_loop.hpp"
 #include "io/quote.hpp"
 #include "one_shot/file_numbers.hpp"
+#include "one_shot/guess.hpp"
 #include "one_shot/key_argument.hpp"
 #include "one_shot/one_shot.hpp"
 #include "programs/command_line.hpp"
@@ -92,14 +93,21 @@ int main(int argc, char* argv[]) {
                                      : qvx::has_byte_character_set()
                                          ? qvx::TextDisplay::visible_bytes
                                          : qvx::TextDisplay::visible_utf8;
-    if (request.one_shot) {
-        qvx::OneShot job = *request.one_shot;
+    if (request.one_shot || request.guess) {
+        qvx::OneShot job = request.one_shot.value_or(qvx::OneShot{});
         job.display = display;
         job.line_end = streams.output_line_end;
         job.threads = qvx::file_reading_threads(qvx::usable_processors());
-        const auto run = [&job](qvx::ByteSource& input, qvx::ByteSink& screen,
-                                qvx::ByteSink& shown_errors) {
-            return qvx::run_one_shot(job, input, screen, shown_errors);
+        std::optional<qvx::GuessJob> guess = request.guess;
+        if (guess) {
+            guess->utf8 = !qvx::has_byte_character_set();
+            guess->threads = job.threads;
+            job.input = guess->input;
+        }
+        const auto run = [&job, &guess](qvx::ByteSource& input, qvx::ByteSink& screen,
+                                        qvx::ByteSink& shown_errors) {
+            return guess ? qvx::run_guess(*guess, input, screen, shown_errors)
+                         : qvx::run_one_shot(job, input, screen, shown_errors);
         };
         std::unique_ptr<qvx::ByteSource> file;
         if (job.input != "-") {

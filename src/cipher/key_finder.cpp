@@ -1,0 +1,395 @@
+// Finding the key of a row without it.
+#include "cipher/key_finder.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace qvx {
+
+namespace {
+
+// How much a byte below 0x80 looks like text, a byte: letters and the blank between words most;
+// control characters, which no text holds but the line ends and the tab, far less than nothing.
+constexpr std::array<double, 128> ascii_weights = [] {
+    std::array<double, 128> weights{};
+    for (int byte = 0; byte < 128; ++byte) {
+        double weight =
+            -1.2;  // other printable characters: # $ % & * + / < = > @ [ \ ] ^ _ ` { | } ~
+        if (byte < 0x20 || byte == 0x7F) {
+            weight = -5;
+        } else if (byte >= 'a' && byte <= 'z') {
+            weight = 2.0;
+        } else if (byte >= 'A' && byte <= 'Z') {
+            weight = 1.2;
+        } else if (byte >= '0' && byte <= '9') {
+            weight = 1.0;
+        } else if (byte == ' ') {
+            weight = 2.5;
+        } else {
+            for (const char common : std::string_view(",.-")) {
+                weight = byte == common ? 0.6 : weight;
+            }
+            for (const char less : std::string_view("'\"():;!?")) {
+                weight = byte == less ? -0.2 : weight;
+            }
+        }
+        weights[static_cast<std::size_t>(byte)] = weight;
+    }
+    weights['\n'] = 1.5;
+    weights['\t'] = 0.5;
+    weights['\r'] = 0.5;
+    return weights;
+}();
+
+// The characters from `first` up: how much a byte of one looks like text, and the script it is
+// written in (0 for punctuation and symbols, which any script uses). The scripts people write in
+// most weigh the same, so that a text is judged by its shape, not by its script; rare blocks
+// less, controls and private use far less.
+struct Block {
+    char32_t first;
+    double weight;
+    int script;
+};
+enum Script : int {
+    any_script,
+    latin,
+    greek,
+    cyrillic,
+    armenian,
+    hebrew,
+    arabic,
+    thai,
+    georgian,
+    cjk,
+    hangul,
+    rare,
+    indic  // and on: each script of India its own
+};
+constexpr std::array<Block, 56> blocks = {{
+    {0x80, -5, any_script},      // C1 controls
+    {0xA0, 0.8, any_script},     // Latin-1 punctuation and signs
+    {0xC0, 1.8, latin},          // Latin-1 letters
+    {0x100, 1.6, latin},         // Latin Extended-A and -B
+    {0x250, 0.2, rare},          // IPA, spacing modifiers
+    {0x300, 0.5, any_script},    // combining marks
+    {0x370, 1.8, greek},         //
+    {0x400, 1.8, cyrillic},      //
+    {0x530, 1.6, armenian},      //
+    {0x590, 1.8, hebrew},        //
+    {0x600, 1.8, arabic},        //
+    {0x700, 0.2, rare},          // Syriac to Samaritan
+    {0x900, 1.8, indic},         // Devanagari
+    {0x980, 1.8, indic + 1},     // Bengali
+    {0xA00, 1.8, indic + 2},     // Gurmukhi
+    {0xA80, 1.8, indic + 3},     // Gujarati
+    {0xB00, 1.8, indic + 4},     // Oriya
+    {0xB80, 1.8, indic + 5},     // Tamil
+    {0xC00, 1.8, indic + 6},     // Telugu
+    {0xC80, 1.8, indic + 7},     // Kannada
+    {0xD00, 1.8, indic + 8},     // Malayalam
+    {0xD80, 1.6, indic + 9},     // Sinhala
+    {0xE00, 1.8, thai},          //
+    {0xE80, 0.8, rare},          // Lao, Tibetan, Myanmar
+    {0x10A0, 1.4, georgian},     //
+    {0x1100, 0.5, hangul},       // Hangul Jamo
+    {0x1200, 0.2, rare},         // Ethiopic to phonetic extensions
+    {0x1E00, 1.4, latin},        // Latin Extended Additional (Vietnamese)
+    {0x1F00, 0.8, greek},        // Greek Extended
+    {0x2000, 1.0, any_script},   // general punctuation
+    {0x2070, 0.8, any_script},   // superscripts, currency
+    {0x20D0, 0.4, any_script},   // symbols, arrows, mathematics, boxes
+    {0x2C00, 0, rare},           // Glagolitic to ideographic description
+    {0x3000, 1.8, cjk},          // CJK punctuation
+    {0x3040, 1.8, cjk},          // Hiragana and Katakana
+    {0x3100, 0.3, rare},         // Bopomofo to CJK compatibility
+    {0x3400, -0.5, rare},        // CJK Extension A
+    {0x4DC0, 0, rare},           // hexagrams
+    {0x4E00, 1.8, cjk},          // CJK ideographs
+    {0xA000, -1, rare},          // Yi to Cyrillic Extended-B
+    {0xA6A0, -0.5, rare},        // rare scripts
+    {0xAC00, 1.8, hangul},       // Hangul syllables
+    {0xD7B0, -1, rare},          // Hangul Jamo Extended-B
+    {0xE000, -2, rare},          // private use
+    {0xF900, 0.2, rare},         // CJK compatibility ideographs
+    {0xFB00, 0.3, rare},         // presentation forms
+    {0xFE00, 0.3, any_script},   // variation selectors, small forms
+    {0xFF00, 1.0, cjk},          // halfwidth and fullwidth forms
+    {0xFFF0, -2, rare},          // specials
+    {0x10000, -0.5, rare},       // the supplementary planes
+    {0x1F300, 0.8, any_script},  // emoji and pictographs
+    {0x1FB00, -0.5, rare},       //
+    {0x20000, 0, rare},          // CJK Extension B and on
+    {0x30000, -1, rare},         //
+    {0x110000, -5, rare},        //
+    {0x7FFFFFFF, -5, rare},      //
+}};
+
+const Block& block_of(char32_t code_point) noexcept {
+    const auto after =
+        std::upper_bound(blocks.begin(), blocks.end(), code_point,
+                         [](char32_t point, const Block& block) { return point < block.first; });
+    return *std::prev(after);
+}
+
+// The Han characters written most in Chinese and Japanese, which make up most of any text of
+// theirs: a wrong shift moves a character to one of the twenty thousand others, which are seldom
+// among them.
+constexpr std::string_view common_han =
+    "的一是不了人我在有他这中大来上国个到说们为子和你地出道也时年"
+    "得就那要下以生会自着去之过家学对可她里后小么心多天而能好都然"
+    "没日于起还发成事只作当想看文无开手十用主行方又如前所本见经头"
+    "面公同三已老从动两长知民样现分将外但身些与高意进把法此实回二"
+    "理美点月明其种声全工己话儿者向情部正名定女问力机给等几很业最"
+    "间新什打便位因重被走电四第门相次东政海口使教西再平真听世气信"
+    "北少关并内加化由却代军产入先山五太水万市眼体别处总才场师书比"
+    "住员九笑性通目华报立马命张活难神数件安表原车白应路期叫死常提"
+    "感金何更反合放做系计或司利受光王果亲界及今京务制解各任至清物"
+    "台象记边共风战干接它许八特觉望直服毛林题建南度统色字请交爱让"
+    "认算论百吃义科怎元社术结六功指思非流每青管夫连远资队跟带花快"
+    "条院变联言权往展该领传近留红治决周保达办运武半候七必城父强步"
+    "完革深区即求品士转量空甚众技轻程告江语英基派满式李息写呢识极"
+    "令黄德收脸钱党倒未持取设始版双历越史商千片容研像找友孩站广改"
+    "议形委早房音火际则首单据导影失拿网香似斯专石若兵弟谁校读志飞"
+    "观争究包组造落视济喜离虽坏兴切支阿們這來個為說時會過後對裡麼"
+    "開發當還學國動與點現種無頭見長問間經實應關於東車寫電話語讀書"
+    "聽氣門馬貝風飛魚鳥";
+
+// A byte of a character that texts of its script are mostly written in: common Han characters,
+// and the kana and punctuation of Chinese and Japanese.
+constexpr double common_weight = 1;
+
+// Whether `point` is one of common_han, or kana, or CJK punctuation.
+bool is_common(char32_t point) {
+    if (point >= 0x3000 && point < 0x3100) {
+        return true;
+    }
+    static const std::vector<char32_t> han = [] {
+        std::vector<char32_t> points;
+        for (std::size_t at = 0; at + 3 <= common_han.size(); at += 3) {
+            const auto byte = [&](std::size_t next) {
+                return static_cast<char32_t>(static_cast<unsigned char>(common_han[at + next]));
+            };
+            points.push_back(((byte(0) & 0x0FU) << 12U) | ((byte(1) & 0x3FU) << 6U) |
+                             (byte(2) & 0x3FU));
+        }
+        std::sort(points.begin(), points.end());
+        return points;
+    }();
+    return std::binary_search(han.begin(), han.end(), point);
+}
+
+// A byte of a character of a script other than the text's own: a text is written in one script,
+// with ASCII and punctuation between, where a wrong shift moves some of its letters into the
+// blocks beside it.
+constexpr double mixed_weight = -2;
+
+// A byte that is no part of a well-formed UTF-8 character.
+constexpr double invalid_weight = -4;
+
+// Reads the bytes from 0x80 up of `bytes` as UTF-8: their summed weight, and how many were part of
+// a well-formed character that is no control.
+struct HighBytes {
+    double weight = 0;
+    std::uint64_t count = 0;
+    std::uint64_t good = 0;
+    std::array<std::uint64_t, indic + 10> scripts{};  // bytes a script
+};
+
+HighBytes read_high_bytes(std::span<const std::uint8_t> bytes) noexcept {
+    HighBytes high;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::uint8_t lead = bytes[at];
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        std::size_t length = 0;
+        char32_t point = 0;
+        std::uint8_t low = 0x80;
+        std::uint8_t high_limit = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            point = lead & 0x1FU;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            point = lead & 0x0FU;
+            low = lead == 0xE0 ? 0xA0 : low;
+            high_limit = lead == 0xED ? 0x9F : high_limit;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            point = lead & 0x07U;
+            low = lead == 0xF0 ? 0x90 : low;
+            high_limit = lead == 0xF4 ? 0x8F : high_limit;
+        }
+        bool formed = length != 0 && at + length <= bytes.size();
+        for (std::size_t next = 1; formed && next < length; ++next) {
+            const std::uint8_t byte = bytes[at + next];
+            const std::uint8_t bottom = next == 1 ? low : 0x80;
+            const std::uint8_t top = next == 1 ? high_limit : 0xBF;
+            formed = byte >= bottom && byte <= top;
+            point = (point << 6U) | (byte & 0x3FU);
+        }
+        if (!formed) {
+            high.weight += invalid_weight;
+            ++high.count;
+            ++at;
+            continue;
+        }
+        const Block& block = block_of(point);
+        const double common = block.script == cjk && is_common(point) ? common_weight : 0;
+        high.weight += (block.weight + common) * static_cast<double>(length);
+        high.count += length;
+        high.good += block.weight > -2 ? length : 0;
+        high.scripts[static_cast<std::size_t>(block.script)] += length;
+        at += length;
+    }
+    // Letters of scripts other than the text's most written one, but for Latin's, which mixes
+    // with any.
+    const auto most = std::max_element(high.scripts.begin() + latin + 1, high.scripts.end());
+    for (auto script = high.scripts.begin() + latin + 1; script != high.scripts.end(); ++script) {
+        if (script != most) {
+            high.weight += mixed_weight * static_cast<double>(*script);
+        }
+    }
+    return high;
+}
+
+}  // namespace
+
+void KeyFinder::take(std::span<const std::uint8_t> values) noexcept {
+    for (const std::uint8_t value : values) {
+        ++counts_[value];
+    }
+    total_ += values.size();
+    const std::size_t keep = std::min(values.size(), kept_values - first_.size());
+    first_.insert(first_.end(), values.begin(), values.begin() + static_cast<std::ptrdiff_t>(keep));
+}
+
+std::vector<KeyGuess> KeyFinder::rank() const {
+    std::vector<KeyGuess> guesses(256);
+    std::vector<std::uint8_t> shifted(first_.size());
+    const double total = static_cast<double>(total_);
+    // What the kept values say of the bytes from 0x80 up stands for all of them.
+    const double scale = total / static_cast<double>(std::max<std::size_t>(first_.size(), 1));
+    for (unsigned shift = 0; shift < 256; ++shift) {
+        double weight = 0;
+        double good = 0;
+        for (unsigned value = 0; value < 256; ++value) {
+            const unsigned byte = (value + shift) & 0xFFU;
+            if (byte < 0x80 && counts_[value] != 0) {
+                const double count = static_cast<double>(counts_[value]);
+                weight += ascii_weights[byte] * count;
+                good += ascii_weights[byte] > -1 ? count : 0;
+            }
+        }
+        std::transform(first_.begin(), first_.end(), shifted.begin(), [shift](std::uint8_t value) {
+            return static_cast<std::uint8_t>(value + shift);
+        });
+        const HighBytes high = read_high_bytes(shifted);
+        weight += high.weight * scale;
+        good += static_cast<double>(high.good) * scale;
+        KeyGuess& guess = guesses[shift];
+        guess.shift = static_cast<std::uint8_t>(shift);
+        guess.score = weight / total;
+        guess.text_like = good >= 0.95 * total && guess.score > 0.5;
+    }
+    std::stable_sort(
+        guesses.begin(), guesses.end(),
+        [](const KeyGuess& one, const KeyGuess& other) { return one.score > other.score; });
+    // A share of the likelihood, as if each byte's weight were a log-likelihood, from as many
+    // bytes as make a difference of one byte a sure one.
+    const double bytes = std::min(total, 64.0);
+    double sum = 0;
+    for (KeyGuess& guess : guesses) {
+        guess.confidence = std::exp(bytes * (guess.score - guesses.front().score));
+        sum += guess.confidence;
+    }
+    for (KeyGuess& guess : guesses) {
+        guess.confidence /= sum;
+    }
+    return guesses;
+}
+
+std::string KeyFinder::text_start(std::uint8_t shift, std::size_t size) const {
+    std::string text;
+    for (std::size_t at = 0; at < std::min(size, first_.size()); ++at) {
+        text.push_back(static_cast<char>(static_cast<std::uint8_t>(first_[at] + shift)));
+    }
+    return text;
+}
+
+std::optional<ShiftKey> exact_key(std::uint8_t shift, std::string_view row_start) {
+    if (row_start.starts_with("\xEF\xBB\xBF")) {
+        row_start.remove_prefix(3);
+    }
+    std::optional<std::int64_t> amount;
+    std::uint64_t value = 0;
+    std::size_t digits = 0;
+    const auto number_ends = [&]() {
+        if (digits == 0) {
+            return true;
+        }
+        const bool named = value != 0 && digits <= 62;
+        if (named) {
+            // The byte is the value's low 8 bits shifted, taken as a signed 8-bit value; its code
+            // is the byte plus the amount.
+            const auto unsigned_byte = static_cast<std::uint8_t>((value & 0xFFU) + shift);
+            const std::int64_t byte = unsigned_byte < 128 ? unsigned_byte : unsigned_byte - 256;
+            const std::int64_t named_amount = static_cast<std::int64_t>(value) - byte;
+            if (amount && *amount != named_amount) {
+                return false;
+            }
+            amount = named_amount;
+        }
+        value = 0;
+        digits = 0;
+        return true;
+    };
+    for (const char byte : row_start) {
+        if (byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r' || byte == '\v' ||
+            byte == '\f') {
+            if (!number_ends()) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        if (byte != '0' && byte != '1') {
+            // Decrypt stops at a stray byte; the number it cuts short names nothing.
+            digits = 0;
+            break;
+        }
+        value = digits < 62 ? (value << 1U) | static_cast<std::uint64_t>(byte == '1') : value;
+        ++digits;
+    }
+    // A number the start cuts off may be longer than it shows: only whole ones name the amount.
+    constexpr std::int64_t largest = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t smallest = std::numeric_limits<std::int32_t>::min();
+    if (!amount || *amount > largest + 1 || *amount < smallest) {
+        return std::nullopt;
+    }
+    // Every amount from -2^31 to 2^31 has a key: '+' and it, '-' and its negation where it is
+    // below 0 (as a person writes it), or '-' and -2^31 for 2^31.
+    if (*amount == largest + 1) {
+        return ShiftKey{'-', static_cast<std::int32_t>(smallest)};
+    }
+    if (*amount >= 0 || *amount == smallest) {
+        return ShiftKey{'+', static_cast<std::int32_t>(*amount)};
+    }
+    return ShiftKey{'-', static_cast<std::int32_t>(-*amount)};
+}
+
+ShiftKey class_key(std::uint8_t shift) noexcept {
+    return ShiftKey{'+', static_cast<std::int32_t>((256U - shift) & 0xFFU)};
+}
+
+std::string key_text(const ShiftKey& key) {
+    if (key.sign == '+' && key.amount == std::numeric_limits<std::int32_t>::min()) {
+        return "-2147483648";
+    }
+    std::string text(1, key.sign);
+    text += std::to_string(key.amount);
+    return text;
+}
+
+}  // namespace qvx

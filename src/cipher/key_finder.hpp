@@ -1,0 +1,65 @@
+// Finding the key of a row without it: the 256 texts a row can give, ranked by how much each looks
+// like text, and the very key its codes name.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cipher/shift_key.hpp"
+
+namespace qvx {
+
+// One of the 256 texts: the shift that gives it (added to each number's low 8 bits, as
+// shift_of gives it for a key), how much it looks like text (a score a byte; higher is likelier),
+// its share of the likelihood among all 256, and whether it reads as text at all.
+struct KeyGuess {
+    std::uint8_t shift = 0;
+    double score = 0;
+    double confidence = 0;
+    bool text_like = false;
+};
+
+// Takes the low 8 bits of a row's numbers as they come, in one pass and constant memory: a count
+// of each value, and the first `kept_values` values, on which the UTF-8 of every shift is read.
+class KeyFinder {
+public:
+    static constexpr std::size_t kept_values = std::size_t{1} << 16U;
+
+    void take(std::span<const std::uint8_t> values) noexcept;
+
+    // The numbers taken.
+    [[nodiscard]] std::uint64_t count() const noexcept { return total_; }
+
+    // All 256 shifts, likeliest first. Needs count() > 0.
+    [[nodiscard]] std::vector<KeyGuess> rank() const;
+
+    // The first values taken, shifted by `shift`: the start of that text.
+    [[nodiscard]] std::string text_start(std::uint8_t shift, std::size_t size) const;
+
+private:
+    std::array<std::uint64_t, 256> counts_{};
+    std::uint64_t total_ = 0;
+    std::vector<std::uint8_t> first_;
+};
+
+// The key whose codes a row's numbers are, given the shift that decrypts it and the row's first
+// bytes (`row_start`, read as decrypt reads a row: blanks between numbers of binary digits, a
+// byte order mark first, up to the first byte that is neither): every number that is not 0 is its
+// byte's code, so each names the amount, and where all name the same one that is the key, as '+'
+// and the amount, or '-' and its negation where that is below 0. Nothing where no number names
+// one (all were written as 0, or hold more than 62 digits), or where two disagree.
+std::optional<ShiftKey> exact_key(std::uint8_t shift, std::string_view row_start);
+
+// A key of the shift's class modulo 256, as '+' and an amount from 0 to 255.
+ShiftKey class_key(std::uint8_t shift) noexcept;
+
+// A key as `qvx decrypt` takes it: "+3", "-1000".
+std::string key_text(const ShiftKey& key);
+
+}  // namespace qvx

@@ -1,0 +1,119 @@
+// Tests of guess: the exact key a row's codes name, or its class modulo 256; rows read as decrypt
+// reads them; what it says of random bytes, an empty row and a stray byte; safe previews.
+#include "one_shot/guess.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "one_shot/one_shot.hpp"
+#include "session.hpp"
+#include "streams.hpp"
+
+namespace qvx::testing {
+namespace {
+
+const std::string text = "Meet me at the old bridge at nine; bring the map and a lamp.";
+
+// The row of `bytes` under `key`, as the one-shot encrypt writes it.
+std::string row_of(const std::string& bytes, ShiftKey key, std::size_t wrap = 0,
+                   std::string_view line_end = "\n") {
+    OneShot job;
+    job.key = key;
+    job.wrap = wrap;
+    job.line_end = line_end;
+    PieceSource source{bytes};
+    return run_one_shot_session(job, source).output;
+}
+
+Session guess(const std::string& row, GuessJob job = {}) {
+    PieceSource source{row};
+    StringSink output;
+    StringSink errors;
+    const int status = run_guess(job, source, output, errors);
+    return {output.bytes, errors.bytes, status};
+}
+
+GuessJob key_only() {
+    GuessJob job;
+    job.key_only = true;
+    return job;
+}
+
+TEST(GuessTest, NamesTheVeryKeyTheCodesWereWrittenWith) {
+    struct Case {
+        ShiftKey key;
+        std::string named;
+    };
+    for (const Case& each :
+         {Case{{'+', 3}, "+3"}, Case{{'+', 1000}, "+1000"}, Case{{'-', -300}, "+300"},
+          Case{{'+', 2147483520}, "+2147483520"}, Case{{'-', -2147483647 - 1}, "--2147483648"},
+          Case{{'-', 5}, "-5"}, Case{{'-', -128}, "+128"}}) {
+        const Session found = guess(row_of(text, each.key), key_only());
+        EXPECT_EQ(found.output, each.named + "\n");
+        EXPECT_EQ(found.status, 0) << each.named;
+        EXPECT_EQ(found.errors, "") << each.named;
+    }
+}
+
+TEST(GuessTest, GivesTheClassWhereNoNumberNamesTheAmount) {
+    // Under '+' and -2147483648 every code is below 1 and written as 0: nothing names the amount.
+    const Session found = guess(row_of(text, {'+', -2147483647 - 1}));
+    EXPECT_NE(found.output.find("do not name one"), std::string::npos) << found.output;
+}
+
+TEST(GuessTest, ReadsWrappedAndCrLfRowsAndAByteOrderMarkAsDecryptDoes) {
+    const std::string plain = row_of(text, {'+', 777});
+    ASSERT_EQ(guess(plain, key_only()).output, "+777\n");
+    for (const std::string& row : {row_of(text, {'+', 777}, 20),
+                                   row_of(text, {'+', 777}, 30, "\r\n"), "\xEF\xBB\xBF" + plain}) {
+        const Session found = guess(row, key_only());
+        EXPECT_EQ(found.output, "+777\n") << row.substr(0, 40);
+        EXPECT_EQ(found.status, 0);
+    }
+}
+
+TEST(GuessTest, ListsTheLikeliestKeysWithTheirShareAndASafePreview) {
+    GuessJob five;
+    five.lines = 5;
+    const std::string tricky = "\x1b[2J hello \xE2\x80\xAE there, this line is plain text.";
+    const Session found = guess(row_of(tricky, {'+', 200}), five);
+    EXPECT_EQ(found.status, 0);
+    std::size_t lines = 0;
+    for (std::size_t at = 0; (at = found.output.find('\n', at)) != std::string::npos; ++at) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 5U) << found.output;
+    EXPECT_EQ(found.output.rfind("+200 ", 0), 0U) << found.output;
+    EXPECT_NE(found.output.find("^[[2J hello <U+202E> there"), std::string::npos) << found.output;
+    EXPECT_EQ(found.output.find('\x1b'), std::string::npos);
+    EXPECT_EQ(found.output.find("\xE2\x80\xAE"), std::string::npos);
+}
+
+TEST(GuessTest, SaysWhenNothingLooksLikeText) {
+    std::mt19937 random(7);
+    std::string noise;
+    for (int at = 0; at < 4096; ++at) {
+        noise += static_cast<char>(random() & 0xFFU);
+    }
+    const Session found = guess(row_of(noise, {'+', 200}));
+    EXPECT_EQ(found.status, 1);
+    EXPECT_NE(found.output, "");
+
+    const Session empty = guess("");
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_EQ(empty.output, "");
+    EXPECT_EQ(empty.errors, "qvx: -: no binary numbers to find a key for\n");
+}
+
+TEST(GuessTest, AStrayByteIsToldAsDecryptTellsIt) {
+    const std::string row = row_of(text, {'+', 9}) + "10x1\n";
+    const Session found = guess(row, key_only());
+    EXPECT_EQ(found.status, 1);
+    EXPECT_EQ(found.output, "+9\n");
+    EXPECT_EQ(found.errors, "qvx: -:2:3: 'x' is not a binary digit or a blank\n");
+}
+
+}  // namespace
+}  // namespace qvx::testing

@@ -1,0 +1,135 @@
+// Finding a row's key without it: the true key first for texts of any script from 32 bytes, among
+// the first three from 8, under keys of every class modulo 256, and the exact key its codes name.
+#include "cipher/key_finder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cipher/code_table.hpp"
+#include "cipher/shift_key.hpp"
+
+namespace qvx {
+namespace {
+
+// Texts of several scripts, as people write them.
+const std::vector<std::string_view> texts = {
+    "The quick brown fox jumps over the lazy dog while the farmer sleeps under an old oak tree "
+    "and dreams of rain, of the harvest and of the long winter evenings by the fire.",
+    "Le petit prince regardait les étoiles et se demandait pourquoi les grandes personnes "
+    "aimaient tant les chiffres. « Dessine-moi un mouton », dit-il à l'aviateur étonné.",
+    "Über den Wolken muss die Freiheit wohl grenzenlos sein. Alle Ängste, alle Sorgen, sagt man, "
+    "blieben darunter verborgen, und dann würde, was uns groß und wichtig erscheint.",
+    "Мороз и солнце; день чудесный! Ещё ты дремлешь, друг прелестный, пора, красавица, проснись: "
+    "открой сомкнуты негой взоры навстречу северной Авроры.",
+    "Η γλώσσα μου έδωσαν ελληνική· το σπίτι φτωχικό στις αμμουδιές του Ομήρου. Μονάχη έγνοια η "
+    "γλώσσα μου στις αμμουδιές του Ομήρου.",
+    "في البدء كان الكلمة، والكلمة كانت عند الله. هذه جملة عربية طويلة بعض الشيء لاختبار "
+    "البرنامج على نصوص من لغات مختلفة.",
+    "בראשית ברא אלהים את השמים ואת הארץ. והארץ היתה תהו ובהו וחשך על פני תהום ורוח אלהים "
+    "מרחפת על פני המים.",
+    "हिन्दी भारत की एक प्रमुख भाषा है और इसे देवनागरी लिपि में लिखा जाता है। यह वाक्य परीक्षण के "
+    "लिए लिखा गया है।",
+    "床前明月光，疑是地上霜。举头望明月，低头思故乡。白日依山尽，黄河入海流。欲穷千里目，更上一层楼"
+    "。"
+    "春眠不觉晓，处处闻啼鸟。夜来风雨声，花落知多少。",
+    "吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。何でも薄暗いじめじめした所で"
+    "ニャーニャー泣いていた事だけは記憶している。",
+    "모든 인간은 태어날 때부터 자유로우며 그 존엄과 권리에 있어 동등하다. 인간은 천부적으로 이성과 "
+    "양심을 부여받았으며 서로 형제애의 정신으로 행동하여야 한다.",
+    "En un lugar de la Mancha, de cuyo nombre no quiero acordarme, no ha mucho tiempo que vivía "
+    "un hidalgo de los de lanza en astillero, adarga antigua, rocín flaco y galgo corredor.",
+    "int main(int argc, char** argv) {\n    for (int i = 0; i < argc; ++i) {\n        "
+    "printf(\"%s\\n\", argv[i]);\n    }\n    return 0;\n}\n",
+};
+
+// The low 8 bits of the numbers of `text`'s row under `key`, as decrypt reads them.
+std::vector<std::uint8_t> row_values(std::string_view text, const ShiftKey& key) {
+    std::vector<std::uint8_t> values;
+    for (const char byte : text) {
+        const std::int64_t code = code_of(static_cast<unsigned char>(byte), key);
+        values.push_back(static_cast<std::uint8_t>(code < 1 ? 0 : code & 0xFF));
+    }
+    return values;
+}
+
+// Where the true shift ranks among the 256 for `text` under `key`: 0 is first.
+std::size_t rank_of(std::string_view text, const ShiftKey& key) {
+    KeyFinder finder;
+    finder.take(row_values(text, key));
+    const std::vector<KeyGuess> guesses = finder.rank();
+    const auto found = std::find_if(guesses.begin(), guesses.end(), [&key](const KeyGuess& guess) {
+        return guess.shift == shift_of(key);
+    });
+    return static_cast<std::size_t>(found - guesses.begin());
+}
+
+// Keys of every class modulo 256 that keep every byte: '+' and 256 m + c, '-' and -(256 m + c).
+std::vector<ShiftKey> keys_of_every_class() {
+    std::vector<ShiftKey> keys;
+    for (std::int32_t amount = 0; amount < 256; ++amount) {
+        keys.push_back({'+', 256 * (1 + amount % 5) + amount});
+        keys.push_back({'-', -(256 * (1 + amount % 3) + amount)});
+    }
+    return keys;
+}
+
+// A text's bytes from `at`, `size` of them, not cutting a character.
+std::string_view piece(std::string_view text, std::size_t at, std::size_t size) {
+    const auto continues = [&text](std::size_t place) {
+        return place < text.size() && (static_cast<unsigned char>(text[place]) & 0xC0U) == 0x80U;
+    };
+    while (continues(at)) {
+        ++at;
+    }
+    std::size_t end = std::min(text.size(), at + size);
+    while (continues(end)) {
+        ++end;
+    }
+    return text.substr(at, end - at);
+}
+
+TEST(KeyFinderTest, RanksTheTrueKeyFirstFrom32BytesInAnyScript) {
+    std::size_t cases = 0;
+    std::size_t first = 0;
+    std::string missed;
+    for (const std::string_view text : texts) {
+        std::size_t at = 0;
+        for (const ShiftKey& key : keys_of_every_class()) {
+            const std::string_view part = piece(text, at, 32);
+            at = (at + 7) % (text.size() - 40);
+            ++cases;
+            const std::size_t rank = rank_of(part, key);
+            if (rank == 0) {
+                ++first;
+            } else if (missed.size() < 2000) {
+                missed += "'" + std::string(part) + "' under " + key_text(key) + " ranked " +
+                          std::to_string(rank) + "\n";
+            }
+        }
+    }
+    EXPECT_GE(first * 100, cases * 99) << first << " of " << cases << "; missed:\n" << missed;
+}
+
+TEST(KeyFinderTest, RanksTheTrueKeyAmongTheFirstThreeFrom8Bytes) {
+    std::size_t cases = 0;
+    std::size_t among_three = 0;
+    for (const std::string_view text : texts) {
+        std::size_t at = 0;
+        for (const ShiftKey& key : keys_of_every_class()) {
+            const std::string_view part = piece(text, at, 8);
+            at = (at + 5) % (text.size() - 16);
+            ++cases;
+            among_three += rank_of(part, key) < 3 ? 1U : 0U;
+        }
+    }
+    EXPECT_GE(among_three * 10, cases * 9) << among_three << " of " << cases;
+}
+
+}  // namespace
+}  // namespace qvx
