@@ -108,8 +108,8 @@ TEST(KeyFinderTest, RanksTheTrueKeyFirstFrom32BytesInAnyScript) {
             if (rank == 0) {
                 ++first;
             } else if (missed.size() < 2000) {
-                missed += "'" + std::string(part) + "' under " + key_text(key) + " ranked " +
-                          std::to_string(rank) + "\n";
+                missed.append(part).append(" under ").append(key_text(key));
+                missed.append(" ranked ").append(std::to_string(rank)).append("\n");
             }
         }
     }
