@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <numeric>
 
 namespace qvx {
 
@@ -258,41 +260,93 @@ HighBytes read_high_bytes(std::span<const std::uint8_t> bytes) noexcept {
 }  // namespace
 
 void KeyFinder::take(std::span<const std::uint8_t> values) noexcept {
-    for (const std::uint8_t value : values) {
-        ++counts_[value];
+    // Four counts a value, so that a run of one value does not wait on its own last count.
+    std::array<std::array<std::uint32_t, 256>, 4> counts{};
+    for (std::size_t at = 0; at < values.size();) {
+        // At most 2^32 - 1 values a count before they are added up.
+        const std::size_t end = at + std::min<std::size_t>(values.size() - at, 0xFFFFFFFCU);
+        for (; at + 4 <= end; at += 4) {
+            ++counts[0][values[at]];
+            ++counts[1][values[at + 1]];
+            ++counts[2][values[at + 2]];
+            ++counts[3][values[at + 3]];
+        }
+        for (; at < end; ++at) {
+            ++counts[0][values[at]];
+        }
+        for (std::size_t value = 0; value < 256; ++value) {
+            counts_[value] += std::uint64_t{counts[0][value]} + counts[1][value] + counts[2][value] +
+                              counts[3][value];
+        }
+        counts = {};
     }
     total_ += values.size();
     const std::size_t keep = std::min(values.size(), kept_values - first_.size());
     first_.insert(first_.end(), values.begin(), values.begin() + static_cast<std::ptrdiff_t>(keep));
 }
 
-std::vector<KeyGuess> KeyFinder::rank() const {
+std::vector<KeyGuess> KeyFinder::rank(std::size_t exact) const {
     std::vector<KeyGuess> guesses(256);
-    std::vector<std::uint8_t> shifted(first_.size());
     const double total = static_cast<double>(total_);
     // What the kept values say of the bytes from 0x80 up stands for all of them.
     const double scale = total / static_cast<double>(std::max<std::size_t>(first_.size(), 1));
+    std::array<std::uint64_t, 256> kept{};
+    for (const std::uint8_t value : first_) {
+        ++kept[value];
+    }
+    // Each shift's bytes below 0x80 weighed from the counts, and a bound on what its bytes from
+    // 0x80 up can weigh, from how many of the kept ones lead a character: no more of them than
+    // four a lead can be well formed, and none weighs more than max_high_weight a byte.
+    constexpr double max_high_weight = 1.8 + common_weight;
+    std::array<double, 256> ascii{};
+    std::array<double, 256> good{};
+    std::array<double, 256> bound{};
     for (unsigned shift = 0; shift < 256; ++shift) {
-        double weight = 0;
-        double good = 0;
+        double leads = 0;
+        double high = 0;
         for (unsigned value = 0; value < 256; ++value) {
             const unsigned byte = (value + shift) & 0xFFU;
-            if (byte < 0x80 && counts_[value] != 0) {
-                const double count = static_cast<double>(counts_[value]);
-                weight += ascii_weights[byte] * count;
-                good += ascii_weights[byte] > -1 ? count : 0;
+            const double count = static_cast<double>(counts_[value]);
+            if (byte < 0x80) {
+                ascii[shift] += ascii_weights[byte] * count;
+                good[shift] += ascii_weights[byte] > -1 ? count : 0;
+            } else {
+                high += static_cast<double>(kept[value]);
+                leads += byte >= 0xC2 && byte <= 0xF4 ? static_cast<double>(kept[value]) : 0;
+            }
+        }
+        const double formed = std::min(high, 4 * leads);
+        bound[shift] =
+            (ascii[shift] + (formed * max_high_weight + (high - formed) * invalid_weight) * scale) /
+            total;
+    }
+    // The bytes from 0x80 up read as UTF-8, likeliest bound first, for as long as a shift could
+    // still be among the first `exact`; the rest keep their bound, above what they weigh.
+    std::array<unsigned, 256> order{};
+    std::iota(order.begin(), order.end(), 0U);
+    std::stable_sort(order.begin(), order.end(),
+                     [&bound](unsigned one, unsigned other) { return bound[one] > bound[other]; });
+    std::vector<double> weighed;
+    std::vector<std::uint8_t> shifted(first_.size());
+    for (const unsigned shift : order) {
+        KeyGuess& guess = guesses[shift];
+        guess.shift = static_cast<std::uint8_t>(shift);
+        guess.score = bound[shift];
+        if (weighed.size() >= exact) {
+            std::nth_element(weighed.begin(), weighed.begin() + static_cast<std::ptrdiff_t>(exact - 1),
+                             weighed.end(), std::greater<>());
+            if (bound[shift] < weighed[exact - 1]) {
+                continue;
             }
         }
         std::transform(first_.begin(), first_.end(), shifted.begin(), [shift](std::uint8_t value) {
             return static_cast<std::uint8_t>(value + shift);
         });
         const HighBytes high = read_high_bytes(shifted);
-        weight += high.weight * scale;
-        good += static_cast<double>(high.good) * scale;
-        KeyGuess& guess = guesses[shift];
-        guess.shift = static_cast<std::uint8_t>(shift);
-        guess.score = weight / total;
-        guess.text_like = good >= 0.95 * total && guess.score > 0.5;
+        guess.score = (ascii[shift] + high.weight * scale) / total;
+        guess.text_like = good[shift] + static_cast<double>(high.good) * scale >= 0.95 * total &&
+                          guess.score > 0.5;
+        weighed.push_back(guess.score);
     }
     std::stable_sort(
         guesses.begin(), guesses.end(),

@@ -29,15 +29,16 @@ struct KeyGuess {
 // of each value, and the first `kept_values` values, on which the UTF-8 of every shift is read.
 class KeyFinder {
 public:
-    static constexpr std::size_t kept_values = std::size_t{1} << 16U;
+    static constexpr std::size_t kept_values = std::size_t{1} << 12U;
 
     void take(std::span<const std::uint8_t> values) noexcept;
 
     // The numbers taken.
     [[nodiscard]] std::uint64_t count() const noexcept { return total_; }
 
-    // All 256 shifts, likeliest first. Needs count() > 0.
-    [[nodiscard]] std::vector<KeyGuess> rank() const;
+    // All 256 shifts, likeliest first, the first `exact` (at least 1) weighed in full: those
+    // after may be weighed by a bound above their weight, and in that order. Needs count() > 0.
+    [[nodiscard]] std::vector<KeyGuess> rank(std::size_t exact = 256) const;
 
     // The first values taken, shifted by `shift`: the start of that text.
     [[nodiscard]] std::string text_start(std::uint8_t shift, std::size_t size) const;

@@ -132,7 +132,7 @@ int run_guess(const GuessJob& job, ByteSource& input, ByteSink& output, ByteSink
         }
         return 1;
     }
-    const std::vector<KeyGuess> guesses = finder.rank();
+    const std::vector<KeyGuess> guesses = finder.rank(job.key_only ? 1 : job.lines);
     const KeyGuess& best = guesses.front();
     std::string said;
     bool any_class = false;
