@@ -177,7 +177,7 @@ class Pieces {
   }
 }
 
-// Runs one job: {decrypt, key, name, wrap, source (a Blob), chunkSize, budget (the most bytes of
+// Runs one job: {command (0 encrypt, 1 decrypt, 2 find the key), key, name, wrap, source (a Blob), chunkSize, budget (the most bytes of
 // result the page keeps, or null where it goes to a file), copySize, probe (a Blob of the page's,
 // to learn whether this worker may read the page's files)}.
 async function run(job) {
@@ -207,7 +207,7 @@ async function run(job) {
   side.takeShown = (bytes) => shown.push(bytes.slice());
 
   const total = job.source.size;
-  let status = module._qvx_job_start(job.decrypt ? 1 : 0, job.wrap);
+  let status = module._qvx_job_start(job.command, job.wrap);
   // A result kept on the page must fit its limit: the most this key can make of this input.
   const largest = status === 0 ? module._qvx_job_largest_result(total) : 0;
   if (job.budget !== null && largest > job.budget) {

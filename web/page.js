@@ -242,7 +242,8 @@
   const roundTrip = byId('round-trip');
   const download = byId('download');
   const cancelButton = byId('cancel');
-  const buttons = [byId('encrypt'), byId('decrypt')];
+  const buttons = [byId('encrypt'), byId('decrypt'), byId('find-key')];
+  const keysView = byId('keys');
 
   // Bytes of a result the page hands on at once, which the worker fills again once stored.
   const chunkSize = 16 << 20;
@@ -476,6 +477,8 @@
     resultView.textContent = '';
     copyButton.hidden = true;
     roundTrip.hidden = true;
+    keysView.replaceChildren();
+    keysView.hidden = true;
     clearTimeout(copiedTimer);
     download.hidden = true;
     download.classList.remove('partial');
@@ -502,6 +505,47 @@
     return { handle, writer: writable.getWriter() };
   }
 
+  // The likeliest keys a guess found, listed by the module a line each (key, share, exact, reads
+  // as text, the start of its text, tab-separated), each with a button that puts it in the key
+  // field; what they are.
+  function showKeys(listed, status) {
+    const keys = listed.split('\n').filter((line) => line !== '').map((line) => {
+      const [key, share, exact, text, ...start] = line.split('\t');
+      return { key, share: Number(share), exact: exact === '1', text: text === '1',
+        start: start.join('\t') };
+    });
+    for (const found of keys) {
+      const item = document.createElement('li');
+      const use = document.createElement('button');
+      use.type = 'button';
+      use.textContent = `Use ${found.key}`;
+      use.addEventListener('click', () => {
+        keyField.value = found.key;
+        keyField.dispatchEvent(new Event('input'));
+        keyField.focus();
+        resultState.textContent = `The key field holds ${found.key}: Decrypt runs with it.`;
+      });
+      const share = document.createElement('span');
+      share.className = 'share';
+      share.textContent = `${(found.share * 100).toFixed(1)}%`;
+      const start = document.createElement('code');
+      start.textContent = found.start;
+      item.append(use, share, start);
+      keysView.append(item);
+    }
+    keysView.hidden = keys.length === 0;
+    if (keys.length === 0) {
+      resultState.textContent = 'No key found: the input holds no binary numbers to read.';
+    } else {
+      resultState.textContent = (status === 0 ?
+        `The likeliest key is ${keys[0].key}; its text starts as shown.` :
+        'Nothing here reads as text under any key: these are the likeliest.') +
+        (keys.some((found) => !found.exact) ? ' A key written +N stands for every key that ' +
+          'differs from it by a multiple of 256: the numbers do not name one.' : '');
+    }
+    return keys;
+  }
+
   // What Copy puts on the clipboard: the result's first bytes as text; where they are not all of
   // it, a row's cut after its last whole number, a text's after its last whole character.
   function copyText(bytes, whole, decrypt) {
@@ -516,9 +560,9 @@
   }
   let copied = '';
 
-  // Runs encrypt or decrypt on the chosen file or the typed text. One job runs at a time: a job
-  // asked for while one runs is not started.
-  async function run(decrypt) {
+  // Runs encrypt, decrypt or guess (finds the key) on the chosen file or the typed text. One job
+  // runs at a time: a job asked for while one runs is not started.
+  async function run(command) {
     if (job) {
       return null;
     }
@@ -527,15 +571,19 @@
     const current = job;
     setBusy(true);
     try {
-      return await runJob(current, decrypt, started);
+      return await runJob(current, command, started);
     } finally {
       job = null;
       setBusy(false);
     }
   }
 
-  async function runJob(current, decrypt, started) {
-    lastCommandDecrypts = decrypt;
+  async function runJob(current, command, started) {
+    const decrypt = command === 'decrypt';
+    const guess = command === 'guess';
+    if (!guess) {
+      lastCommandDecrypts = decrypt;
+    }
     const source = chosenFile || new Blob([textField.value]);
     const name = chosenFile ? chosenFile.name : 'text';
     const outName = resultName(name, decrypt);
@@ -550,7 +598,7 @@
     };
 
     let save = null;
-    if (toFile.checked && canSave) {
+    if (toFile.checked && canSave && !guess) {
       try {
         save = await chooseSaveFile(outName);
       } catch (error) {
@@ -563,7 +611,8 @@
     progressPart.hidden = false;
     progress.value = 0;
     progressText.textContent = '';
-    resultState.textContent = `${decrypt ? 'Decrypting' : 'Encrypting'} ${sizeText(source.size)}…`;
+    resultState.textContent = `${guess ? 'Finding the key of' : decrypt ? 'Decrypting' :
+      'Encrypting'} ${sizeText(source.size)}…`;
     const store = new ResultStore(save && save.writer);
     const thread = workerForJob();
     const budget = save ? null : window.qvx.memoryBudget;
@@ -583,8 +632,8 @@
           resolve(data);
         }
       };
-      thread.postMessage({ job: { decrypt, key, name, wrap, source, chunkSize, budget, copySize,
-        probe: new Blob(['q']) } });
+      thread.postMessage({ job: { command: guess ? 2 : decrypt ? 1 : 0, key, name, wrap, source,
+        chunkSize, budget, copySize, probe: new Blob(['q']) } });
     });
 
     if (heard.tooLarge) {
@@ -618,6 +667,10 @@
 
     const { status, whole, size, errors, shown } = heard.done;
     errorsView.textContent = errors;
+    if (guess) {
+      const keys = showKeys(shown, status);
+      return finish({ status, outcome: 'done', keys });
+    }
     let link = null;
     if (status === 2) {
       await store.discard();
@@ -672,8 +725,9 @@
     resultState.textContent += ` ${seconds.toFixed(2)} s.`;
     return finish({ status, whole, size, name: link, outcome: 'done', mostHeld: store.mostHeld });
   }
-  buttons[0].addEventListener('click', () => run(false));
-  buttons[1].addEventListener('click', () => run(true));
+  buttons[0].addEventListener('click', () => run('encrypt'));
+  buttons[1].addEventListener('click', () => run('decrypt'));
+  buttons[2].addEventListener('click', () => run('guess'));
   cancelButton.addEventListener('click', () => {
     if (job && job.heard) {
       job.heard({ cancelled: true });
@@ -684,7 +738,7 @@
     field.addEventListener('keydown', (event) => {
       if (event.key === 'Enter') {
         event.preventDefault();
-        run(lastCommandDecrypts);
+        run(lastCommandDecrypts ? 'decrypt' : 'encrypt');
       }
     });
   }
@@ -692,11 +746,11 @@
   roundTrip.addEventListener('click', () => {
     if (kept && !job) {
       const file = new File([kept.blob], kept.name);
-      const decrypt = !kept.decrypt;
+      const command = kept.decrypt ? 'encrypt' : 'decrypt';
       keyField.value = kept.key;
       holdInInput(file);
       choose(file);
-      run(decrypt);
+      run(command);
     }
   });
 
@@ -741,8 +795,9 @@
       }
       await new Promise((resolve) => terminal.write('', resolve));
     },
-    encrypt: () => run(false),
-    decrypt: () => run(true),
+    encrypt: () => run('encrypt'),
+    decrypt: () => run('decrypt'),
+    guess: () => run('guess'),
   };
 
   startDialogue();

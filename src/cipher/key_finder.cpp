@@ -275,8 +275,8 @@ void KeyFinder::take(std::span<const std::uint8_t> values) noexcept {
             ++counts[0][values[at]];
         }
         for (std::size_t value = 0; value < 256; ++value) {
-            counts_[value] += std::uint64_t{counts[0][value]} + counts[1][value] + counts[2][value] +
-                              counts[3][value];
+            counts_[value] += std::uint64_t{counts[0][value]} + counts[1][value] +
+                              counts[2][value] + counts[3][value];
         }
         counts = {};
     }
@@ -333,7 +333,8 @@ std::vector<KeyGuess> KeyFinder::rank(std::size_t exact) const {
         guess.shift = static_cast<std::uint8_t>(shift);
         guess.score = bound[shift];
         if (weighed.size() >= exact) {
-            std::nth_element(weighed.begin(), weighed.begin() + static_cast<std::ptrdiff_t>(exact - 1),
+            std::nth_element(weighed.begin(),
+                             weighed.begin() + static_cast<std::ptrdiff_t>(exact - 1),
                              weighed.end(), std::greater<>());
             if (bound[shift] < weighed[exact - 1]) {
                 continue;

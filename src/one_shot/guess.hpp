@@ -1,11 +1,15 @@
 // Finding the key of a row without it, for scripts and people who lost theirs: `qvx guess`.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "cipher/key_finder.hpp"
 #include "io/byte_stream.hpp"
-#include "io/visible_text.hpp"
 
 namespace qvx {
 
@@ -17,6 +21,63 @@ struct GuessJob {
     bool utf8 = true;
     unsigned threads = 1;  // as decrypt reads a file's numbers
 };
+
+// A source read through, whose first bytes are kept: read in order, or, by the threads that read
+// a regular file, at their places (each place once). `input` must outlive it.
+class KeptStart final : public ByteSource, PositionedSource {
+public:
+    static constexpr std::size_t size = std::size_t{1} << 16U;
+
+    explicit KeptStart(ByteSource& input) : input_(input), file_(input.positioned()) {}
+
+    Transfer read(char* bytes, std::size_t capacity) override;
+    PositionedSource* positioned() override { return file_ != nullptr ? this : nullptr; }
+    Transfer read_at(std::uint64_t offset, char* bytes, std::size_t capacity) override;
+    void read_up_to(std::uint64_t offset) override { file_->read_up_to(offset); }
+
+    // The first bytes, as far as they were read without a gap, once the reading has ended.
+    [[nodiscard]] std::string_view start() const noexcept;
+
+private:
+    void keep(std::uint64_t offset, const char* bytes, std::size_t count);
+
+    ByteSource& input_;
+    PositionedSource* file_;
+    std::array<char, size> start_{};
+    std::size_t kept_ = 0;
+    std::uint64_t read_ = 0;
+};
+
+// Bytes written, taken as the low 8 bits of a row's numbers (what decrypt writes under a key
+// that adds nothing), for a finder.
+class FinderSink final : public ByteSink {
+public:
+    explicit FinderSink(KeyFinder& finder) : finder_(finder) {}
+    Transfer write(const char* bytes, std::size_t size) override;
+
+private:
+    KeyFinder& finder_;
+};
+
+// One of the likeliest keys as it is shown: as decrypt takes it, whether the row's codes name it
+// exactly (or only its class modulo 256), its share of the likelihood, whether its text reads as
+// text, and the start of that text made safe to show on one line.
+struct FoundKey {
+    std::string key;
+    bool exact = false;
+    double confidence = 0;
+    bool text_like = false;
+    std::string preview;
+};
+
+// The `count` likeliest keys (at least 1) of what `finder` took (at least a number), the row
+// starting with `row_start`; `utf8` as the terminal shows text.
+std::vector<FoundKey> likeliest_keys(const KeyFinder& finder, std::string_view row_start,
+                                     std::size_t count, bool utf8);
+
+// Keys as guess lists them: a line each, the key, its share and its text's start; and, where one
+// of them is only its class, a line that says so.
+std::string key_listing(const std::vector<FoundKey>& found);
 
 // Reads the row of `input` (opened from job.input) as `qvx decrypt` reads it, in one pass and
 // constant memory, and writes to `output` the likeliest keys: each as decrypt takes it, with its

@@ -10,12 +10,15 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "browser/browser_page.hpp"
 #include "cipher/code_table.hpp"
 #include "dialogue/lost_bytes.hpp"
 #include "io/console_output.hpp"
+#include "io/quote.hpp"
 #include "io/visible_text.hpp"
+#include "one_shot/guess.hpp"
 #include "one_shot/key_argument.hpp"
 #include "one_shot/one_shot.hpp"
 
@@ -66,17 +69,32 @@ private:
     bool failed_ = false;
 };
 
+// A job: a one-shot command, or the search for a row's key, which reads the row as decrypt does
+// under a key that adds nothing, into a finder instead of a result.
 struct Job {
-    explicit Job(const qvx::OneShot& job) : one_shot(job), run(one_shot, input, result, errors) {}
+    Job(const qvx::OneShot& job, bool finding)
+        : one_shot(job),
+          finds_key(finding),
+          run(one_shot, finding ? static_cast<qvx::ByteSource&>(kept) : input,
+              finding ? static_cast<qvx::ByteSink&>(values) : result, errors) {}
 
     qvx::OneShot one_shot;
+    bool finds_key;
     HandedInput input;
+    qvx::KeptStart kept{input};
     ResultSink result;
+    qvx::KeyFinder finder;
+    qvx::FinderSink values{finder};
     qvx::PageSink errors{qvx::hand_page_errors};
     qvx::OneShotRun run;
     bool over = false;
     bool whole = false;
 };
+
+// The keys listed for the page: a line each, tab-separated: the key, its share of the
+// likelihood, 1 where the row names it exactly, 1 where its text reads as text, and its text's
+// start.
+constexpr std::size_t keys_listed = 5;
 
 std::unique_ptr<Job> job;
 
@@ -90,11 +108,20 @@ bool step_while_handed(Job& running) {
 
 }  // namespace
 
-// Starts `qvx encrypt KEY` (or decrypt) with the page's key field and the input's name (texts
-// 0 and 1 of the page's job), the row's lines at most `wrap` wide (0: one row). 0 when it has
-// started; 2 when the key is refused, which the page's errors then say.
-extern "C" int qvx_job_start(int decrypt, int wrap) {
+// Starts `qvx encrypt KEY` (`command` 0), `qvx decrypt KEY` (1) with the page's key field and the
+// input's name (texts 0 and 1 of the page's job), the row's lines at most `wrap` wide (0: one
+// row), or `qvx guess` (2), which takes no key. 0 when it has started; 2 when the key is refused,
+// which the page's errors then say.
+extern "C" int qvx_job_start(int command, int wrap) {
     job.reset();
+    qvx::OneShot one_shot;
+    one_shot.input = qvx::page_job_text(1);
+    if (command == 2) {
+        one_shot.command = qvx::OneShotCommand::decrypt;
+        one_shot.key = qvx::ShiftKey{'+', 0};
+        job = std::make_unique<Job>(one_shot, /*finding=*/true);
+        return 0;
+    }
     // The page has no environment, files or descriptors to name a key by.
     const qvx::KeyReading reading =
         qvx::read_key_argument(qvx::page_job_text(0), qvx::KeySources{});
@@ -102,13 +129,11 @@ extern "C" int qvx_job_start(int decrypt, int wrap) {
         qvx::hand_page_errors("qvx: " + reading.refusal + "\n");
         return 2;
     }
-    qvx::OneShot one_shot;
-    one_shot.command = decrypt != 0 ? qvx::OneShotCommand::decrypt : qvx::OneShotCommand::encrypt;
+    one_shot.command = command == 1 ? qvx::OneShotCommand::decrypt : qvx::OneShotCommand::encrypt;
     one_shot.key = *reading.key;
     one_shot.key_spaced = reading.spaced;
-    one_shot.input = qvx::page_job_text(1);
     one_shot.wrap = wrap > 0 ? static_cast<std::size_t>(wrap) : 0;
-    job = std::make_unique<Job>(one_shot);
+    job = std::make_unique<Job>(one_shot, /*finding=*/false);
     return 0;
 }
 
@@ -130,7 +155,7 @@ extern "C" int qvx_key_advice() {
 // line end; for decrypt, a byte for every number, which takes a digit and a blank at least. A
 // double, as the worker's sizes are: exact up to 2^53.
 extern "C" double qvx_job_largest_result(double size) {
-    if (!job) {
+    if (!job || job->finds_key) {
         return 0;
     }
     if (job->one_shot.command == qvx::OneShotCommand::decrypt) {
@@ -175,8 +200,27 @@ extern "C" int qvx_job_finish() {
     if (!job) {
         return 1;
     }
-    const int status = job->run.finish();
+    int status = job->run.finish();
     job->whole = job->run.whole();
+    if (job->finds_key) {
+        if (job->finder.count() == 0) {
+            if (status == 0) {
+                qvx::hand_page_errors("qvx: " + qvx::shell_quoted_if_needed(job->one_shot.input) +
+                                      ": no binary numbers to find a key for\n");
+            }
+            return 1;
+        }
+        const std::vector<qvx::FoundKey> found =
+            qvx::likeliest_keys(job->finder, job->kept.start(), keys_listed, /*utf8=*/true);
+        std::string listed;
+        for (const qvx::FoundKey& key : found) {
+            listed += key.key + "\t" + std::to_string(key.confidence) + "\t" +
+                      (key.exact ? "1" : "0") + "\t" + (key.text_like ? "1" : "0") + "\t" +
+                      key.preview + "\n";
+        }
+        qvx::hand_page_shown(listed);
+        return status != 0 ? status : found.front().text_like ? 0 : 1;
+    }
     qvx::PageSink shown(qvx::hand_page_shown);
     qvx::ConsoleOutput out(shown);
     qvx::VisibleText text(/*utf8=*/true, /*line_breaks=*/true);

@@ -194,6 +194,31 @@ for (const name of engines) {
         await tab.close();
       });
 
+    test('Find the key names the row\'s very key and puts it in the key field', async () => {
+      const tab = await openIn(engine, served.addresses[0].address);
+      const folder = temporaryFolder();
+      const text = 'Dear Ana, the café opens at nine tomorrow; bring the keys. Привет! 你好。';
+      const rowFile = path.join(folder, 'letter.row');
+      writeFileSync(rowFile, nativeOneShot(['encrypt', '-w', '50', '+1000'],
+        { input: Buffer.from(text) }).output);
+      const native = nativeOneShot(['guess', '--key-only', rowFile]);
+      assert.equal(native.output.toString(), '+1000\n');
+      const found = await runJob(tab, { command: 'find-key', key: '', file: rowFile });
+      assert.equal(found.status, 0, found.errors);
+      assert.equal(found.keys[0].key, '+1000');
+      assert.ok(found.keys[0].start.startsWith('Dear Ana, the café'), found.keys[0].start);
+      await inPage(tab, () => {
+        document.querySelector('#keys button').click();
+        return true;
+      });
+      assert.equal(await inPage(tab, () => document.getElementById('key').value), '+1000');
+      const back = await runJob(tab, { command: 'decrypt', key: '+1000', file: rowFile });
+      assert.equal(back.status, 0);
+      assert.equal(await inPage(tab, async () => window.qvx.result.text()), text);
+      assert.deepEqual(tab.problems, []);
+      await tab.close();
+    });
+
     test('a failure is one line and the next job works; Cancel stops a job at once', async () => {
       const tab = await openIn(engine, served.addresses[0].address);
       await inPage(tab, () => {
