@@ -145,6 +145,10 @@ TEST(TypedLineTest, EndsWithEnterCtrlDOrCtrlC) {
         {typed(L"ab\n"), Outcome::entered, "ab", {"> ab"}},
         {typed(L"ab") + Keys{home} + typed(L"\r"), Outcome::entered, "ab", {"> ab"}},
         {Keys{control('D')}, Outcome::ended, "", {">"}},
+        // On a line of one character or more, Ctrl-D deletes the character under the cursor,
+        // and there is none at the end: the line stays.
+        {typed(L"a") + Keys{control('D')} + typed(L"\r"), Outcome::entered, "a", {"> a"}},
+        {typed(L"a") + Keys{home, control('D'), control('D')}, Outcome::ended, "", {">"}},
         {typed(L"ab") + Keys{control('C')}, Outcome::interrupted, "", {"> ab^C"}},
     };
     for (const Case& test : cases) {
@@ -275,6 +279,71 @@ TEST(TypedLineTest, HoldsAtMostItsCapAndRingsTheBellPastIt) {
     line.take(L"z", drawn);
     EXPECT_EQ(line.text().back(), 'z');
     EXPECT_EQ(line.text().size(), TypedLine::max_characters);
+}
+
+TEST(TypedLineTest, TakesItsLastCharacterAtTheCapAndNoneAfter) {
+    TypedLine line;
+    std::string drawn;
+    line.start("> ", 0, 80, drawn);
+    const std::size_t chunk = 4096;
+    for (std::size_t letter = 0; letter < chunk; ++letter) {
+        line.take(L"k", drawn);
+    }
+    line.take(control('U'), drawn);
+    std::size_t yanks = 0;
+    for (; (yanks + 1) * chunk < TypedLine::max_characters; ++yanks) {
+        line.take(control('Y'), drawn);
+    }
+    // Up to one short of the cap a character at a time, then the last one, then one too many.
+    for (std::size_t typed = yanks * chunk; typed + 1 < TypedLine::max_characters; ++typed) {
+        line.take(L"a", drawn);
+    }
+    drawn.clear();
+    line.take(L"b", drawn);
+    EXPECT_EQ(line.text().size(), TypedLine::max_characters);
+    EXPECT_EQ(line.text().back(), 'b');
+    EXPECT_EQ(drawn, "b");
+    drawn.clear();
+    line.take(L"c", drawn);
+    EXPECT_EQ(line.text().size(), TypedLine::max_characters);
+    EXPECT_EQ(line.text().back(), 'b');
+    EXPECT_EQ(drawn, "\a");
+}
+
+// Typing at the end of a line, as a paste does, draws only what is new: a character of no width
+// is sent alone, for the terminal to join to the one before it, however long the line; where a
+// full row has put the cursor on the next, the character it joins is drawn again with it.
+TEST(TypedLineTest, DrawsOnlyWhatIsTypedAtTheEndEvenMarks) {
+    TypedLine line;
+    Screen screen(10);
+    std::string drawn;
+    line.start("> ", 0, 10, drawn);
+    screen.take(drawn);
+    std::wstring typed_so_far;
+    for (int pair = 0; pair < 2000; ++pair) {
+        drawn.clear();
+        line.take(L"e", drawn);
+        EXPECT_EQ(drawn.substr(0, 1), "e") << pair;
+        screen.take(drawn);
+        const bool row_full = screen.column() == 0;
+        drawn.clear();
+        line.take(L"\u0301", drawn);
+        if (row_full) {
+            // Back to the last row's last cell, then the letter and its mark, and the next row.
+            EXPECT_EQ(drawn, "\x1b[1A\r\x1b[9Ce\xcc\x81\r\n") << pair;
+        } else {
+            EXPECT_EQ(drawn, "\xcc\x81") << pair;
+        }
+        screen.take(drawn);
+    }
+    // The screen shows the line the program will be given.
+    const std::vector<std::string> rows = screen.rows();
+    std::string first_row = "> ";
+    for (int pair = 0; pair < 8; ++pair) {
+        first_row += "e\xcc\x81";
+    }
+    EXPECT_EQ(rows.front(), first_row);
+    EXPECT_EQ(line.text().size(), 2000U * 3U);
 }
 
 TEST(TypedLineTest, UpAndDownGoThroughTheLinesEntered) {

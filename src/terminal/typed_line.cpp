@@ -63,6 +63,7 @@ void TypedLine::start(std::string_view prompt, std::size_t column, std::size_t c
                       std::string& drawn) {
     text_.clear();
     cursor_ = 0;
+    last_base_ = no_base;
     history_.restart();
     draw_prompt(prompt, column, columns, drawn);
 }
@@ -240,12 +241,22 @@ void TypedLine::insert(std::wstring_view characters, std::string& drawn) {
     const std::size_t at = cursor_;
     text_.insert(at, characters);
     cursor_ += characters.size();
-    // A character of no width is drawn right after the one it joins.
-    if (cursor_ == text_.size() && !has_no_width(characters.front())) {
+    if (cursor_ == text_.size()) {
         // Typing at the end, as a paste does, draws only what is new, and costs the same
-        // however long the line.
-        move_screen_cursor(end_cell_, drawn);
-        draw(at, drawn);
+        // however long the line and whatever it holds. A character of no width is drawn right
+        // after the one it joins, which the terminal then joins it to; where the cursor was
+        // moved to the next row after a full one, the terminal has no cell to join it to, and
+        // the character it joins is drawn again, from its cell.
+        if (at > 0 && has_no_width(characters.front()) && end_cell_ % columns_ == 0 &&
+            last_base_ != no_base) {
+            move_screen_cursor(last_base_cell_, drawn, last_base_ == 0 && has_no_width(text_[0]));
+            draw(last_base_, drawn);
+        } else {
+            // One that starts the line joins nothing: the cursor is put in place, which the
+            // terminal takes as the end of what it would join.
+            move_screen_cursor(end_cell_, drawn, at == 0 && has_no_width(characters.front()));
+            draw(at, drawn);
+        }
         end_cell_ = shown_;
         return;
     }
@@ -303,6 +314,9 @@ void TypedLine::redraw_from(std::size_t index, std::string& drawn) {
     // takes as the end of what it would join.
     const bool lone = index == 0 && !text_.empty() && has_no_width(text_.front());
     move_screen_cursor(cell_of(index), drawn, lone);
+    if (text_.empty()) {
+        last_base_ = no_base;
+    }
     draw(index, drawn);
     end_cell_ = shown_;
     drawn += "\x1b[J";
@@ -332,6 +346,12 @@ void TypedLine::draw(std::size_t index, std::string& drawn) {
     for (std::size_t at = 0; at < characters.size(); ++at) {
         const wchar_t c = characters[at];
         const std::size_t next = advance(shown_, c, columns_, index + at > 0);
+        if (next != shown_) {
+            // The last character that takes a cell, and the cell it starts at (a wide one at
+            // the last column starts on the next row).
+            last_base_ = index + at;
+            last_base_cell_ = next - shown_ == 3 ? shown_ + 1 : shown_;
+        }
         if (c == L'\t') {
             drawn.append(next - shown_, ' ');
         } else if (next - shown_ == 3) {

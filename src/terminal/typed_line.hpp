@@ -102,6 +102,11 @@ private:
     std::size_t columns_ = 80;
     std::size_t shown_ = 0;     // the cell the screen's cursor stands at
     std::size_t end_cell_ = 0;  // cell_of(text_.size())
+    // The last character that takes a cell (no_base where none does), and cell_of it: what a
+    // character of no width typed at the end joins.
+    static constexpr std::size_t no_base = static_cast<std::size_t>(-1);
+    std::size_t last_base_ = no_base;
+    std::size_t last_base_cell_ = 0;
 };
 
 }  // namespace qvx
