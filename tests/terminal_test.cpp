@@ -863,21 +863,23 @@ TEST_F(TerminalTest, CrLfIsOneLineEndAndCrAloneIsEnter) {
     EXPECT_EQ(screen_.find(reminder + reminder), std::string::npos) << screen_;
 }
 
-TEST_F(TerminalTest, AResizeWhileWaitingLosesNothing) {
+TEST_F(TerminalTest, AResizeWhileWaitingDrawsTheLineAgainAndLosesNothing) {
     start();
     ASSERT_TRUE(shows(banner_end)) << screen_;
     type("encrypt\n+ 0\nab");
     ASSERT_TRUE(shows("ab")) << screen_;
     resize(40, 120);
-    drain();
+    // Drawn again for the new width, prompt and line.
+    ASSERT_TRUE(shows(text_prompt + "ab")) << screen_;
     resize(50, 200);
+    ASSERT_TRUE(shows(text_prompt + "ab")) << screen_;
     type("c\n");
     ASSERT_TRUE(shows(row_line(row_of("abc")))) << screen_;
     type("exit\n");
     EXPECT_EQ(exit_status(), 0);
 }
 
-#if defined(QVX_LINE_EDITING)
+#if defined(QVX_LINE_EDITING) || defined(QVX_TYPED_TERMINAL)
 TEST_F(TerminalTest, SuspendedItLeavesTheTerminalAsFoundAndContinuedItGoesOnWithTheLine) {
     start({.job_control = true});
     ASSERT_TRUE(shows(banner_end)) << screen_;

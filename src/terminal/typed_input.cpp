@@ -58,14 +58,21 @@ bool TypedInput::next_line() {
         case TypedLine::Outcome::editing:
             break;
         }
-        std::string more = wait_for_typing_();
-        if (more.empty()) {
+        Typing more = wait_for_typing_();
+        if (more.redraw != Typing::Redraw::none) {
+            editor_.redraw(std::max<std::size_t>(columns_(), 1),
+                           more.redraw == Typing::Redraw::resized, drawn);
+        }
+        if (more.keys.empty()) {
+            if (more.redraw != Typing::Redraw::none) {
+                continue;
+            }
             ended_ = true;
             return false;
         }
         typed_.erase(0, typed_next_);
         typed_next_ = 0;
-        typed_ += more;
+        typed_ += more.keys;
     }
 }
 

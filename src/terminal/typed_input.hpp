@@ -37,16 +37,31 @@ private:
     std::size_t column_ = 0;
 };
 
+// What a wait for typing brings: the bytes typed (UTF-8, any amount), and whether the line is to
+// be drawn again first: after the program continued from a stop, on the row the cursor stands
+// on, or after the terminal changed its width, over the old drawing. No bytes and no redraw is
+// the end of input. A string converts to one, for waits that know of no redraws.
+struct Typing {
+    enum class Redraw { none, continued, resized };
+
+    Typing(std::string typed = {},
+           Redraw again = Redraw::none)  // NOLINT(google-explicit-constructor)
+        : keys(std::move(typed)), redraw(again) {}
+
+    std::string keys;
+    Redraw redraw;
+};
+
 // The terminal's input as lines: each read hands out the rest of the line entered last, line
 // feed and all, and when none is left, shows the prompt that `output` holds back and lets a
 // person type the next one. The end of input comes with Ctrl-D on an empty line, or when
-// `wait_for_typing` returns nothing; Ctrl-C ends it too, and interrupted() is then true.
+// `wait_for_typing` brings nothing; Ctrl-C ends it too, and interrupted() is then true.
 class TypedInput final : public ByteSource {
 public:
-    // `wait_for_typing` waits for what is typed next (UTF-8, any amount) and returns it; empty
+    // `wait_for_typing` waits for what is typed next, or for a redraw, and returns it; nothing
     // when nothing more will come. `columns` says how wide the terminal is now. `output` is where
     // the dialogue writes, and `screen` what it writes to, the terminal.
-    TypedInput(std::function<std::string()> wait_for_typing, std::function<std::size_t()> columns,
+    TypedInput(std::function<Typing()> wait_for_typing, std::function<std::size_t()> columns,
                PromptSink& output, ColumnWatch& screen)
         : wait_for_typing_(std::move(wait_for_typing)),
           columns_(std::move(columns)),
@@ -64,7 +79,7 @@ private:
     TypedLine::Outcome take_typed(std::string& drawn);
     bool decode(wchar_t& character);
 
-    std::function<std::string()> wait_for_typing_;
+    std::function<Typing()> wait_for_typing_;
     std::function<std::size_t()> columns_;
     PromptSink& output_;
     ColumnWatch& screen_;

@@ -68,6 +68,20 @@ void TypedLine::start(std::string_view prompt, std::size_t column, std::size_t c
     draw_prompt(prompt, column, columns, drawn);
 }
 
+void TypedLine::redraw(std::size_t columns, bool resized, std::string& drawn) {
+    std::size_t column = 0;
+    if (resized) {
+        // Back to where the prompt starts, as the old width drew it.
+        move_screen_cursor(origin_, drawn, true);
+        column = origin_;
+    } else {
+        drawn += '\r';
+    }
+    drawn += "\x1b[J";
+    draw_prompt(std::string(prompt_), column, columns, drawn);
+    redraw_from(0, drawn);
+}
+
 void TypedLine::draw_prompt(std::string_view prompt, std::size_t column, std::size_t columns,
                             std::string& drawn) {
     columns_ = std::max<std::size_t>(columns, 1);

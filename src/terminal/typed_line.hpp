@@ -55,6 +55,11 @@ public:
     // screen is to be sent.
     Outcome take(std::wstring_view key, std::string& drawn);
 
+    // Draws the prompt and the line again, the screen now `columns` wide: with `resized`, over
+    // the old drawing, from the prompt's first cell; otherwise on the row the cursor stands on,
+    // from its start (after a stop, when the terminal has shown other things).
+    void redraw(std::size_t columns, bool resized, std::string& drawn);
+
     // The line as it stands, in UTF-8, without a line end: after `entered`, the line entered.
     [[nodiscard]] std::string text() const;
 

@@ -205,7 +205,9 @@ public:
                 el_set(editor_.get(), EL_REFRESH);
             }
             if (TerminalSignals::take_resized()) {
+                // The line drawn again for the new width, as readline draws it.
                 el_resize(editor_.get());
+                el_set(editor_.get(), EL_REFRESH);
             }
             send_drawn();
             // A stop or a resize that comes after the checks above, even before the wait

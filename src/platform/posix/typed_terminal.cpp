@@ -2,6 +2,7 @@
 // with the terminal out of its canonical mode, and edited by the program's own line editor
 // (TypedLine), so that a line is never cut at the 4 KiB the kernel's line discipline keeps.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -22,16 +23,39 @@ namespace qvx {
 
 namespace {
 
-// What is typed next: as much as the terminal has, after waiting for at least one byte; nothing
-// at a read error, which `error` then holds. Out of its line mode a terminal sends Ctrl-D as a
-// key, so a read of nothing is a terminal that hung up, which is an error too, as a later read
-// of one would say (EIO).
-std::string wait_for_keys(std::error_code& error) {
+// What is typed next: as much as the terminal has, after waiting for at least one byte, or a
+// redraw once the program has continued after a stop or the window changed size; nothing at a
+// read error, which `error` then holds. Out of its line mode a terminal sends Ctrl-D as a key,
+// so a read of nothing is a terminal that hung up, which is an error too, as a later read of one
+// would say (EIO).
+Typing wait_for_keys(std::error_code& error) {
     std::array<char, 1 << 16> bytes{};
     for (;;) {
+        // A stop or a resize that comes after these checks, even before the wait begins, wakes
+        // the wait, so it is seen here next time round.
+        if (TerminalSignals::take_resized()) {
+            TerminalSignals::take_continued();
+            return {{}, Typing::Redraw::resized};
+        }
+        if (TerminalSignals::take_continued()) {
+            return {{}, Typing::Redraw::continued};
+        }
+        std::array<pollfd, 2> waits = {pollfd{STDIN_FILENO, POLLIN, 0},
+                                       pollfd{TerminalSignals::wake_descriptor(), POLLIN, 0}};
+        if (poll(waits.data(), waits[1].fd >= 0 ? 2 : 1, -1) < 0) {
+            if (errno == EINTR || errno == EAGAIN) {
+                continue;
+            }
+            error = std::error_code(errno, std::generic_category());
+            return {};
+        }
+        if (waits[0].revents == 0) {
+            TerminalSignals::clear_wake();
+            continue;
+        }
         const ssize_t got = read(STDIN_FILENO, bytes.data(), bytes.size());
         if (got > 0) {
-            return {bytes.data(), static_cast<std::size_t>(got)};
+            return std::string(bytes.data(), static_cast<std::size_t>(got));
         }
         if (got < 0 && errno == EINTR) {
             continue;
