@@ -58,6 +58,7 @@ struct Start {
     // in the foreground. When qvx stops, the parent writes "[stopped: modes as before]" (or
     // "[stopped: modes changed]") on the terminal, and continues it in the foreground.
     bool job_control = false;
+    bool no_cr_added = false;  // the terminal's driver sends a line feed as it is (stty -onlcr)
     unsigned short columns = 200;
     std::vector<std::string> arguments{};  // a one-shot command's, with no banner to wait for
 };
@@ -187,6 +188,12 @@ protected:
             unsetenv("LC_CTYPE");
             if (how.lang) {
                 setenv("LANG", how.lang->c_str(), 1);
+            }
+            if (how.no_cr_added) {
+                termios modes{};
+                tcgetattr(STDIN_FILENO, &modes);
+                modes.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
+                tcsetattr(STDIN_FILENO, TCSANOW, &modes);
             }
             if (how.job_control) {
                 run_as_job();
@@ -861,6 +868,19 @@ TEST_F(TerminalTest, CrLfIsOneLineEndAndCrAloneIsEnter) {
                            }));
     // Every word was a command of its own, and none was taken for an empty line.
     EXPECT_EQ(screen_.find(reminder + reminder), std::string::npos) << screen_;
+}
+
+// Where the driver adds no CR to a line feed (stty -onlcr), the editor's line end still starts
+// the next row at the left, as libedit's CR LF does: no staircase.
+TEST_F(TerminalTest, ALineEndStartsTheNextRowAtTheLeftWhateverTheDriverAdds) {
+    start({.no_cr_added = true});
+    ASSERT_TRUE(shows("decrypt?")) << screen_;
+    type("encrypt\n");
+    ASSERT_TRUE(shows(key_prompt)) << screen_;
+    type("+ 0\n");
+    ASSERT_TRUE(shows("+ 0\r\n" + text_prompt)) << screen_;
+    type("hi\nexit\n");
+    EXPECT_EQ(exit_status(), 0);
 }
 
 TEST_F(TerminalTest, AResizeWhileWaitingDrawsTheLineAgainAndLosesNothing) {

@@ -96,18 +96,25 @@ public:
     Transfer write(const char* /*bytes*/, std::size_t size) override { return {size, {}}; }
 };
 
-// The editor's drawing for a terminal whose driver turns a line feed into CR LF, as it does for
-// everything the program writes: the editor's own CR LF goes as a line feed, so that the screen
-// gets what libedit would send it.
+// The editor's drawing, for the terminal's driver as its modes stand: where it turns a line feed
+// into CR LF (OPOST and ONLCR, as it does for everything the program writes), the editor's own
+// CR LF goes as a line feed, so that the screen gets what libedit would send it; where it does
+// not (`stty -onlcr`), as CR LF, which the line needs to start its next row at the left.
 class DriverLineEnds final : public ByteSink {
 public:
-    explicit DriverLineEnds(ByteSink& terminal) : terminal_(terminal) {}
+    DriverLineEnds(ByteSink& terminal, int descriptor)
+        : terminal_(terminal), descriptor_(descriptor) {}
 
     Transfer write(const char* bytes, std::size_t size) override {
         std::string drawn(bytes, size);
-        for (std::size_t at = drawn.find("\r\n"); at != std::string::npos;
-             at = drawn.find("\r\n", at + 1)) {
-            drawn.erase(at, 1);
+        termios modes{};
+        const bool driver_adds_cr = tcgetattr(descriptor_, &modes) != 0 ||
+                                    ((modes.c_oflag & OPOST) != 0 && (modes.c_oflag & ONLCR) != 0);
+        if (driver_adds_cr) {
+            for (std::size_t at = drawn.find("\r\n"); at != std::string::npos;
+                 at = drawn.find("\r\n", at + 1)) {
+                drawn.erase(at, 1);
+            }
         }
         // The editor draws whole keys at a time: all of it has been taken, or none.
         const std::error_code error = write_all(terminal_, drawn);
@@ -116,6 +123,7 @@ public:
 
 private:
     ByteSink& terminal_;
+    int descriptor_;
 };
 
 // The terminal out of its canonical mode and without its echo while it lives: every key reaches
@@ -169,7 +177,7 @@ std::optional<int> run_at_terminal(ByteSink& output, ByteSink& errors, const Dia
     std::error_code read_error;
     const auto wait = [&read_error] { return wait_for_keys(read_error); };
     if (output_is_screen) {
-        DriverLineEnds drawn(output);
+        DriverLineEnds drawn(output, STDOUT_FILENO);
         ColumnWatch screen(output, drawn);
         PromptSink prompted(screen);
         TypedInput typed(wait, width, prompted, screen);
@@ -182,7 +190,7 @@ std::optional<int> run_at_terminal(ByteSink& output, ByteSink& errors, const Dia
     // The prompts go out with the output and are counted, not drawn; with Prompts::none the
     // output may be a secret on its way to a file, and nothing of it counts.
     DescriptorSink terminal_sink(terminal.get());
-    DriverLineEnds screen(terminal_sink);
+    DriverLineEnds screen(terminal_sink, terminal.get());
     DiscardingSink nothing;
     ColumnWatch counted(prompts == Prompts::shown ? output : nothing, screen);
     PromptSink none_held(nothing);
