@@ -11,6 +11,8 @@ namespace qvx {
 
 namespace {
 
+NameCharacters name_characters = NameCharacters::utf8;
+
 // The length of the printable character at the start of `text`: printable ASCII, or a valid
 // UTF-8 character that is no C1 control, no line or paragraph separator and none of the
 // characters that turn the text around; 0 where there is none.
@@ -18,6 +20,9 @@ std::size_t printable_at(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
     if (lead >= 0x20 && lead < 0x7F) {
         return 1;
+    }
+    if (name_characters == NameCharacters::bytes) {
+        return 0;
     }
     const std::size_t size = utf8_size(lead);
     if (size == 0 || text.size() < size) {
@@ -62,7 +67,7 @@ void append_escaped(unsigned char byte, std::string& out) {
 bool needs_no_quotes(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-               std::string_view("%+,-./:=@^_").find(c) != std::string_view::npos;
+               std::string_view("%+,-./:@_").find(c) != std::string_view::npos;
     });
 }
 
@@ -110,6 +115,8 @@ std::string shell_quoted(std::string_view text) {
     out += '\'';
     return out;
 }
+
+void show_names_in(NameCharacters characters) noexcept { name_characters = characters; }
 
 std::string shell_quoted_if_needed(std::string_view text) {
     return needs_no_quotes(text) ? std::string(text) : shell_quoted(text);

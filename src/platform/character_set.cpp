@@ -14,20 +14,36 @@ namespace qvx {
 #if defined(_WIN32)
 
 bool has_byte_character_set() { return false; }
+bool has_utf8_character_set() { return true; }
 
 #else
 
-bool has_byte_character_set() {
+namespace {
+
+// The environment's locale's character set, as nl_langinfo names it; empty where the locale
+// cannot be set, which leaves the program in the C locale's ASCII. The program's own locale is
+// left as it was.
+std::string environment_codeset() {
     const std::string before = std::setlocale(LC_CTYPE, nullptr);
     if (std::setlocale(LC_CTYPE, "") == nullptr) {
-        return false;
+        return {};
     }
-    const std::string_view codeset = nl_langinfo(CODESET);
-    const bool utf8 = codeset == "UTF-8" || codeset == "utf8";
-    const bool ascii = codeset == "ANSI_X3.4-1968" || codeset == "US-ASCII" || codeset == "ASCII";
+    std::string codeset = nl_langinfo(CODESET);
     std::setlocale(LC_CTYPE, before.c_str());
-    return !utf8 && !ascii;
+    return codeset;
 }
+
+bool is_utf8(std::string_view codeset) { return codeset == "UTF-8" || codeset == "utf8"; }
+
+}  // namespace
+
+bool has_byte_character_set() {
+    const std::string codeset = environment_codeset();
+    const bool ascii = codeset == "ANSI_X3.4-1968" || codeset == "US-ASCII" || codeset == "ASCII";
+    return !codeset.empty() && !is_utf8(codeset) && !ascii;
+}
+
+bool has_utf8_character_set() { return is_utf8(environment_codeset()); }
 
 #endif
 

@@ -73,6 +73,11 @@ int refuse(qvx::ByteSink& errors, const std::string& why) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Names in messages are shown in the locale's character set: outside UTF-8, every byte from
+    // 0x80 up escaped, as coreutils quotes them.
+    if (!qvx::has_utf8_character_set()) {
+        qvx::show_names_in(qvx::NameCharacters::bytes);
+    }
     const qvx::StandardStreams streams = qvx::open_standard_streams();
     qvx::ByteSink& output = *streams.output;
     qvx::ByteSink& errors = *streams.errors;

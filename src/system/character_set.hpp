@@ -9,4 +9,9 @@ namespace qvx {
 // on Windows, whose console is spoken to in UTF-16. Leaves the program's locale as it was.
 bool has_byte_character_set();
 
+// Whether the environment's locale names UTF-8, or, on Windows, always: where it does not (plain
+// ASCII included, or a locale that cannot be set), a name is shown a byte a character, every byte
+// from 0x80 up escaped. Leaves the program's locale as it was.
+bool has_utf8_character_set();
+
 }  // namespace qvx
