@@ -87,14 +87,25 @@ TEST(CodeWriterTest, EveryStepWritesEveryCodeAsTheCodecDoes) {
                              {'+', 2147483647},
                              {'-', -2147483647 - 1},
                              {'+', -2147483647 - 1},
-                             {'-', 2147483647}};
+                             {'-', 2147483647},
+                             // A code of exactly 128 beside small ones, and keys near 255 either
+                             // way, whose shifts a narrowing step must saturate.
+                             {'+', 1},
+                             {'-', -1},
+                             {'-', -255},
+                             {'-', 255},
+                             {'+', -255},
+                             {'+', 256}};
     for (const ShiftKey& key : keys) {
         // Texts of every byte value, of the bytes whose codes have at most 7 digits, which the
         // AVX-512 step takes whole, of those whose codes have 6 or 7 (32 to 127), which every
-        // wide step takes whole, and of those whose codes all have 7, as letters' have.
+        // wide step takes whole, of those whose codes all have 7, as letters' have, of those
+        // with a code of exactly 128 among them, and of printable ASCII under any key.
         std::vector<char> short_bytes;
         std::vector<char> letter_like_bytes;
         std::vector<char> seven_digit_bytes;
+        std::vector<char> up_to_128_bytes;  // codes from 32 to 128: one past the small ones
+        std::vector<char> printable_bytes;  // printable ASCII, whatever their codes
         for (int byte = 0; byte < 256; ++byte) {
             const std::int64_t code = code_of(static_cast<unsigned char>(byte), key);
             if (code < 128) {
@@ -106,9 +117,20 @@ TEST(CodeWriterTest, EveryStepWritesEveryCodeAsTheCodecDoes) {
             if (code >= 64 && code < 128) {
                 seven_digit_bytes.push_back(static_cast<char>(byte));
             }
+            if (code >= 32 && code <= 128) {
+                up_to_128_bytes.push_back(static_cast<char>(byte));
+            }
+            if (byte >= 0x20 && byte < 0x7F) {
+                printable_bytes.push_back(static_cast<char>(byte));
+            }
+        }
+        // Where no code is exactly 128, the bytes up to it are the letter-like ones again.
+        if (up_to_128_bytes.size() == letter_like_bytes.size()) {
+            up_to_128_bytes.clear();
         }
         const std::vector<char>* const texts[] = {&seven_digit_bytes, &letter_like_bytes,
-                                                  &short_bytes, nullptr};
+                                                  &short_bytes,       &up_to_128_bytes,
+                                                  &printable_bytes,   nullptr};
         for (const std::vector<char>* bytes : texts) {
             if (bytes != nullptr && bytes->empty()) {
                 continue;
