@@ -49,6 +49,30 @@ std::string generated_case(std::mt19937& random) {
     return bytes;
 }
 
+// A case of dense rows: numbers of 1 to 3 digits, one blank between them, so that a step of 32
+// bytes holds from a few numbers to 16, on both sides of the count at which the row step stops
+// cutting each number from the masks and forms every byte's value instead.
+std::string dense_case(std::mt19937& random) {
+    static constexpr std::string_view blanks[] = {" ", " ", " ", "\t", "\n"};
+    std::uniform_int_distribution<int> any_byte(0, 255);
+    std::uniform_int_distribution<std::size_t> blank(0, std::size(blanks) - 1);
+    std::uniform_int_distribution<int> digits(1, 3);
+    // Now and then a longer number, so that steps of every count of numbers come.
+    std::uniform_int_distribution<int> longer(0, 7);
+    std::string bytes;
+    for (int k = 0; k < 7; ++k) {
+        bytes += static_cast<char>(any_byte(random));
+    }
+    const int length = std::uniform_int_distribution<int>(0, 700)(random);
+    while (static_cast<int>(bytes.size()) < 7 + length) {
+        for (int k = longer(random) == 0 ? 9 : digits(random); k > 0; --k) {
+            bytes += (any_byte(random) & 1) != 0 ? '1' : '0';
+        }
+        bytes += blanks[blank(random)];
+    }
+    return bytes;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +98,11 @@ int main(int argc, char** argv) {
     std::mt19937 random(39);
     for (int k = 0; k < 4000; ++k, ++cases) {
         if (!passes(generated_case(random), "generated case " + std::to_string(k))) {
+            return 1;
+        }
+    }
+    for (int k = 0; k < 4000; ++k, ++cases) {
+        if (!passes(dense_case(random), "dense case " + std::to_string(k))) {
             return 1;
         }
     }
