@@ -284,6 +284,9 @@ TEST(CommandLineTest, GuessTakesAFileAndHowManyKeysToList) {
         {{"guess", "--key-only=1"}, "option '--key-only' doesn't allow an argument"},
         {{"guess", "--wrap=5"}, "unrecognized option '--wrap=5'"},
         {{"encrypt", "+3", "--key-only"}, "unrecognized option '--key-only'"},
+        // A prefix that names more than one option names none: an empty one names them all.
+        {{"guess", "--=5"}, "option '--=5' is ambiguous"},
+        {{"encrypt", "+3", "--=5"}, "option '--=5' is ambiguous"},
     };
     for (const auto& c : refused) {
         const Answer got = answer(c.arguments);
