@@ -230,8 +230,15 @@ for (const name of engines) {
       const failed = await runJob(tab, { command: 'encrypt', key: '+3', text: 'hello' });
       assert.equal(failed.outcome, 'failed');
       assert.equal(failed.errors, 'qvx stopped: RangeError: no room');
+      // The next worker's jobs never end by themselves after their first piece: the input stops
+      // coming. A text of one piece still goes through.
       await inPage(tab, () => {
-        document.getElementById('qvx-files-worker').textContent = window.originalWorker;
+        document.getElementById('qvx-files-worker').textContent = `${window.originalWorker}
+const nextPiece = Pieces.prototype.next;
+Pieces.prototype.next = async function next() {
+  this.handed = (this.handed || 0) + 1;
+  return this.handed === 1 ? nextPiece.call(this) : new Promise(() => {});
+};`;
         return true;
       });
       assert.equal((await runJob(tab, { command: 'encrypt', key: '+3', text: 'hi' })).status, 0);
@@ -239,7 +246,7 @@ for (const name of engines) {
       const folder = temporaryFolder();
       const rowFile = path.join(folder, 'large.row');
       writeFileSync(rowFile, nativeOneShot(['encrypt', '+3'],
-        { input: Buffer.alloc(12 << 20, 'abcdefghijklmnopqrstuvwxyz') }).output);
+        { input: Buffer.alloc(2 << 20, 'abcdefghijklmnopqrstuvwxyz') }).output);
       await tab.upload(rowFile);
       await inPage(tab, () => {
         document.getElementById('key').value = '+3';
@@ -247,8 +254,7 @@ for (const name of engines) {
         document.getElementById('decrypt').click();
         return true;
       });
-      await waitFor(tab, () => document.getElementById('progress').value > 0 ||
-        window.qvx.lastJob);
+      await waitFor(tab, () => document.getElementById('progress').value > 0);
       await inPage(tab, () => {
         document.getElementById('cancel').click();
         return true;
@@ -256,6 +262,10 @@ for (const name of engines) {
       const cancelled = await waitFor(tab, () => window.qvx.lastJob);
       assert.equal(cancelled.outcome, 'cancelled');
       assert.ok(cancelled.progress[cancelled.progress.length - 1] < 1);
+      await inPage(tab, () => {
+        document.getElementById('qvx-files-worker').textContent = window.originalWorker;
+        return true;
+      });
       assert.equal((await runJob(tab, { command: 'encrypt', key: '+3', text: 'again' })).status,
         0);
       assert.deepEqual(tab.problems, []);

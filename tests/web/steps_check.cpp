@@ -23,21 +23,31 @@ bool passes(std::string_view case_bytes, const std::string& name) {
     return false;
 }
 
-// A case of the fuzzers' form: 7 bytes that pick a key, a read size and room, then the input.
-// Runs of digits, blanks and letters, with a stray byte now and then, so that the row reader meets
-// numbers of every length and ends in every place of a step, and the code writer short and long
-// codes.
-std::string generated_case(std::mt19937& random) {
-    static constexpr std::string_view pieces[] = {"0", "1", " ", "\t", "\n", "\r\n", "a", "Z", "~"};
+// A case of the fuzzers' form: 7 bytes that pick a key, a read size and room, then up to 700
+// bytes of input, which `add_more` appends to a piece at a time.
+template <class AddMore>
+std::string case_of(std::mt19937& random, AddMore add_more) {
     std::uniform_int_distribution<int> any_byte(0, 255);
-    std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
-    std::uniform_int_distribution<int> run(1, 12);
     std::string bytes;
     for (int k = 0; k < 7; ++k) {
         bytes += static_cast<char>(any_byte(random));
     }
     const int length = std::uniform_int_distribution<int>(0, 700)(random);
     while (static_cast<int>(bytes.size()) < 7 + length) {
+        add_more(bytes);
+    }
+    return bytes;
+}
+
+// Runs of digits, blanks and letters, with a stray byte now and then, so that the row reader
+// meets numbers of every length and ends in every place of a step, and the code writer short and
+// long codes.
+std::string generated_case(std::mt19937& random) {
+    static constexpr std::string_view pieces[] = {"0", "1", " ", "\t", "\n", "\r\n", "a", "Z", "~"};
+    std::uniform_int_distribution<int> any_byte(0, 255);
+    std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<int> run(1, 12);
+    return case_of(random, [&](std::string& bytes) {
         const std::string_view chosen = pieces[piece(random)];
         for (int k = run(random); k > 0; --k) {
             bytes += chosen;
@@ -45,32 +55,25 @@ std::string generated_case(std::mt19937& random) {
         if (any_byte(random) == 0) {
             bytes += static_cast<char>(any_byte(random));
         }
-    }
-    return bytes;
+    });
 }
 
-// A case of dense rows: numbers of 1 to 3 digits, one blank between them, so that a step of 32
-// bytes holds from a few numbers to 16, on both sides of the count at which the row step stops
-// cutting each number from the masks and forms every byte's value instead.
+// Dense rows: numbers of 1 to 3 digits, one blank between them, so that a step of 32 bytes holds
+// from a few numbers to 16, on both sides of the count at which the row step stops cutting each
+// number from the masks and forms every byte's value instead; now and then a longer number, so
+// that steps of every count of numbers come.
 std::string dense_case(std::mt19937& random) {
     static constexpr std::string_view blanks[] = {" ", " ", " ", "\t", "\n"};
     std::uniform_int_distribution<int> any_byte(0, 255);
     std::uniform_int_distribution<std::size_t> blank(0, std::size(blanks) - 1);
     std::uniform_int_distribution<int> digits(1, 3);
-    // Now and then a longer number, so that steps of every count of numbers come.
     std::uniform_int_distribution<int> longer(0, 7);
-    std::string bytes;
-    for (int k = 0; k < 7; ++k) {
-        bytes += static_cast<char>(any_byte(random));
-    }
-    const int length = std::uniform_int_distribution<int>(0, 700)(random);
-    while (static_cast<int>(bytes.size()) < 7 + length) {
+    return case_of(random, [&](std::string& bytes) {
         for (int k = longer(random) == 0 ? 9 : digits(random); k > 0; --k) {
             bytes += (any_byte(random) & 1) != 0 ? '1' : '0';
         }
         bytes += blanks[blank(random)];
-    }
-    return bytes;
+    });
 }
 
 }  // namespace
