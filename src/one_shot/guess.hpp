@@ -26,7 +26,7 @@ struct GuessJob {
 // a regular file, at their places (each place once). `input` must outlive it.
 class KeptStart final : public ByteSource, PositionedSource {
 public:
-    static constexpr std::size_t size = std::size_t{1} << 16U;
+    static constexpr std::size_t size = std::size_t{1} << 14U;
 
     explicit KeptStart(ByteSource& input) : input_(input), file_(input.positioned()) {}
 

@@ -89,6 +89,7 @@ void TypedLine::draw_prompt(std::string_view prompt, std::size_t column, std::si
     prompt_ = prompt;
     shown_ = origin_;
     drawn += prompt_;
+    joins_ = false;  // a character of no width that starts the line joins nothing
     // A column a character: every byte but those that continue a UTF-8 character.
     shown_ += static_cast<std::size_t>(std::count_if(prompt_.begin(), prompt_.end(), [](char byte) {
         return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
@@ -248,6 +249,7 @@ void TypedLine::insert(std::wstring_view characters, std::string& drawn) {
         // The bell says that the rest was not typed.
         characters = characters.substr(0, max_characters - text_.size());
         drawn += '\a';
+        joins_ = false;
     }
     if (characters.empty()) {
         return;
@@ -258,11 +260,11 @@ void TypedLine::insert(std::wstring_view characters, std::string& drawn) {
     if (cursor_ == text_.size()) {
         // Typing at the end, as a paste does, draws only what is new, and costs the same
         // however long the line and whatever it holds. A character of no width is drawn right
-        // after the one it joins, which the terminal then joins it to; where the cursor was
-        // moved to the next row after a full one, the terminal has no cell to join it to, and
-        // the character it joins is drawn again, from its cell.
-        if (at > 0 && has_no_width(characters.front()) && end_cell_ % columns_ == 0 &&
-            last_base_ != no_base) {
+        // after the one it joins, which the terminal then joins it to; where anything else was
+        // sent since that one was drawn (the cursor moved to the next row after a full one, or
+        // put in place after an edit), the terminal joins it to nothing, and the character it
+        // joins is drawn again, from its cell.
+        if (at > 0 && has_no_width(characters.front()) && !joins_ && last_base_ != no_base) {
             move_screen_cursor(last_base_cell_, drawn, last_base_ == 0 && has_no_width(text_[0]));
             draw(last_base_, drawn);
         } else {
@@ -334,6 +336,7 @@ void TypedLine::redraw_from(std::size_t index, std::string& drawn) {
     draw(index, drawn);
     end_cell_ = shown_;
     drawn += "\x1b[J";
+    joins_ = false;
     move_screen_cursor(cell_of(cursor_), drawn);
 }
 
@@ -341,6 +344,7 @@ void TypedLine::move_screen_cursor(std::size_t cell, std::string& drawn, bool al
     if (cell == shown_ && !always) {
         return;
     }
+    joins_ = false;
     const std::size_t from_row = shown_ / columns_;
     const std::size_t to_row = cell / columns_;
     if (to_row < from_row) {
@@ -384,6 +388,7 @@ void TypedLine::draw(std::size_t index, std::string& drawn) {
     if (!characters.empty() && shown_ % columns_ == 0) {
         drawn += "\r\n";
     }
+    joins_ = !characters.empty() && shown_ % columns_ != 0;
 }
 
 std::size_t TypedLine::index_of_previous_word() const {

@@ -112,6 +112,9 @@ private:
     static constexpr std::size_t no_base = static_cast<std::size_t>(-1);
     std::size_t last_base_ = no_base;
     std::size_t last_base_cell_ = 0;
+    // The screen's cursor stands right after the last character drawn, and nothing was sent
+    // since: a character of no width sent now is joined to it.
+    bool joins_ = false;
 };
 
 }  // namespace qvx
