@@ -281,8 +281,20 @@ void KeyFinder::take(std::span<const std::uint8_t> values) noexcept {
         counts = {};
     }
     total_ += values.size();
-    const std::size_t keep = std::min(values.size(), kept_values - first_.size());
-    first_.insert(first_.end(), values.begin(), values.begin() + static_cast<std::ptrdiff_t>(keep));
+    keep(values);
+}
+
+void KeyFinder::keep(std::span<const std::uint8_t> values) {
+    const std::size_t wanted = std::min(values.size(), kept_values - first_.size());
+    first_.insert(first_.end(), values.begin(),
+                  values.begin() + static_cast<std::ptrdiff_t>(wanted));
+}
+
+void KeyFinder::add_counts(const std::array<std::uint64_t, 256>& counts) noexcept {
+    for (std::size_t value = 0; value < counts.size(); ++value) {
+        counts_[value] += counts[value];
+        total_ += counts[value];
+    }
 }
 
 std::vector<KeyGuess> KeyFinder::rank(std::size_t exact) const {

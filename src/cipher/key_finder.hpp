@@ -29,9 +29,13 @@ struct KeyGuess {
 // of each value, and the first `kept_values` values, on which the UTF-8 of every shift is read.
 class KeyFinder {
 public:
-    static constexpr std::size_t kept_values = std::size_t{1} << 12U;
+    static constexpr std::size_t kept_values = std::size_t{1} << 11U;
 
+    // Counts `values` and keeps what is still wanted of them.
     void take(std::span<const std::uint8_t> values) noexcept;
+    // Keeps what is still wanted of `values`, counted elsewhere and added with add_counts().
+    void keep(std::span<const std::uint8_t> values);
+    void add_counts(const std::array<std::uint64_t, 256>& counts) noexcept;
 
     // The numbers taken.
     [[nodiscard]] std::uint64_t count() const noexcept { return total_; }

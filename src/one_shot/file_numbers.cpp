@@ -32,14 +32,41 @@ FileNumberStream::FileNumberStream(PositionedSource& file, std::uint8_t shift, u
     }
 }
 
+void FileNumberStream::turn(Turned& turned, std::string_view lead_in, std::string_view bytes,
+                            bool last) const {
+    turned.chunk = read_number_chunk(lead_in, bytes, last, shift_, passes_, turned.values.get());
+    if (count_bytes_) {
+        // A piece holds fewer than 2^32 numbers; four counts a value, so that a run of one value
+        // does not wait on its own last count.
+        std::array<ByteCounts, 4> counts{};
+        const std::uint8_t* const values = turned.values.get();
+        std::size_t at = 0;
+        for (; at + 4 <= turned.chunk.values; at += 4) {
+            ++counts[0][values[at]];
+            ++counts[1][values[at + 1]];
+            ++counts[2][values[at + 2]];
+            ++counts[3][values[at + 3]];
+        }
+        for (; at < turned.chunk.values; ++at) {
+            ++counts[0][values[at]];
+        }
+        for (std::size_t value = 0; value < 256; ++value) {
+            turned.counts[value] =
+                counts[0][value] + counts[1][value] + counts[2][value] + counts[3][value];
+        }
+    }
+}
+
 std::unique_ptr<FileNumberStream> FileNumberStream::start(PositionedSource& file,
                                                           std::uint8_t shift, unsigned threads,
-                                                          std::size_t piece_size, Step widest) {
+                                                          std::size_t piece_size, Step widest,
+                                                          bool count_bytes) {
     if (threads < 2 || piece_size < 1) {
         return nullptr;
     }
     std::unique_ptr<FileNumberStream> stream(
         new FileNumberStream(file, shift, threads, piece_size, widest));
+    stream->count_bytes_ = count_bytes;
     std::array<char, byte_order_mark.size()> first{};
     std::size_t got = 0;
     while (got < first.size()) {
@@ -59,9 +86,7 @@ std::unique_ptr<FileNumberStream> FileNumberStream::start(PositionedSource& file
                 return false;
             }
             Turned& turned = numbers.turned_[piece.slot];
-            turned.chunk =
-                read_number_chunk(view_of(piece.lead_in), view_of(piece.bytes), piece.last,
-                                  numbers.shift_, numbers.passes_, turned.values.get());
+            numbers.turn(turned, view_of(piece.lead_in), view_of(piece.bytes), piece.last);
             return !turned.chunk.stray;
         });
     if (!stream->reader_) {
@@ -86,9 +111,9 @@ std::span<const char> FileNumberStream::next() {
     // turned again from those, so the text is what reading the same bytes in turn gives.
     const std::string_view bytes = view_of(piece.bytes);
     if (view_of(piece.lead_in) != lead_in_) {
-        turned.chunk =
-            read_number_chunk(lead_in_, bytes, piece.last, shift_, passes_, turned.values.get());
+        turn(turned, lead_in_, bytes, piece.last);
     }
+    counts_ = &turned.counts;
     if (bytes.size() >= lead_in_size) {
         lead_in_.assign(bytes.substr(bytes.size() - lead_in_size));
     } else {

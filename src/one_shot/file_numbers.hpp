@@ -2,12 +2,14 @@
 // out in order, as NumberStream hands out any input's.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -29,10 +31,13 @@ class FileNumberStream {
 public:
     // Null where no thread can be started, or `threads` is below 2: then read the file as any
     // input. `file` must outlive the stream; `widest` must run here.
+    // With `count_bytes`, the threads also count the text bytes of each piece they turn, by
+    // value, which counts() then gives for the piece handed out last.
     static std::unique_ptr<FileNumberStream> start(PositionedSource& file, std::uint8_t shift,
                                                    unsigned threads,
                                                    std::size_t piece_size = default_piece_size,
-                                                   Step widest = fastest_step(Kernel::row_reader));
+                                                   Step widest = fastest_step(Kernel::row_reader),
+                                                   bool count_bytes = false);
 
     static constexpr std::size_t default_piece_size = std::size_t{1} << 18U;
 
@@ -49,12 +54,21 @@ public:
     // Why a read of the file failed, if one did.
     [[nodiscard]] const std::error_code& error() const noexcept { return error_; }
 
+    // How many of each byte value the text bytes that next() handed out last hold; with
+    // count_bytes only.
+    using ByteCounts = std::array<std::uint32_t, 256>;
+    [[nodiscard]] const ByteCounts& counts() const noexcept { return *counts_; }
+
 private:
     // What a thread made of the piece in one slot of the reader.
     struct Turned {
         std::unique_ptr<std::uint8_t[]> values;
         NumberChunk chunk;
+        ByteCounts counts{};
     };
+
+    // Turns the piece's bytes into `turned`, counting its text bytes where they are counted.
+    void turn(Turned& turned, std::string_view lead_in, std::string_view bytes, bool last) const;
 
     FileNumberStream(PositionedSource& file, std::uint8_t shift, unsigned threads,
                      std::size_t piece_size, Step widest);
@@ -63,6 +77,8 @@ private:
     std::uint8_t shift_;
     std::array<RowPass, 3> passes_;
     std::uint64_t start_ = 0;  // past a byte order mark
+    bool count_bytes_ = false;
+    const ByteCounts* counts_ = nullptr;
     std::vector<Turned> turned_;
     // Last, so that its threads stop before what they write into goes.
     std::unique_ptr<PieceReader> reader_;

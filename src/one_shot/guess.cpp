@@ -81,7 +81,7 @@ void KeptStart::keep(std::uint64_t offset, const char* bytes, std::size_t count)
 }
 
 Transfer FinderSink::write(const char* bytes, std::size_t size) {
-    finder_.take({reinterpret_cast<const std::uint8_t*>(bytes), size});
+    finder_.keep({reinterpret_cast<const std::uint8_t*>(bytes), size});
     return {size, {}};
 }
 
@@ -124,7 +124,11 @@ int run_guess(const GuessJob& job, ByteSource& input, ByteSink& output, ByteSink
     decrypt.key = ShiftKey{'+', 0};
     decrypt.input = job.input;
     decrypt.threads = job.threads;
+    std::array<std::uint64_t, 256> counts{};
+    decrypt.byte_counts = &counts;
+    decrypt.text_wanted = KeyFinder::kept_values;
     const int status = run_one_shot(decrypt, kept, values, errors);
+    finder.add_counts(counts);
     if (finder.count() == 0) {
         if (status == 0) {
             static_cast<void>(write_all(errors, "qvx: " + shell_quoted_if_needed(job.input) +

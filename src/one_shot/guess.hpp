@@ -49,7 +49,8 @@ private:
 };
 
 // Bytes written, taken as the low 8 bits of a row's numbers (what decrypt writes under a key
-// that adds nothing), for a finder.
+// that adds nothing), whose first ones a finder keeps: decrypt counts them for it
+// (OneShot::byte_counts).
 class FinderSink final : public ByteSink {
 public:
     explicit FinderSink(KeyFinder& finder) : finder_(finder) {}

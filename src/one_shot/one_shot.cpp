@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "cipher/code_writer.hpp"
 #include "cipher/number_row.hpp"
@@ -81,7 +82,9 @@ struct OneShotRun::State {
         }
         PositionedSource* const file = job.threads > 1 ? input.positioned() : nullptr;
         if (file != nullptr) {
-            pieces = FileNumberStream::start(*file, shift_of(job.key), job.threads, job.piece_size);
+            pieces = FileNumberStream::start(*file, shift_of(job.key), job.threads, job.piece_size,
+                                             fastest_step(Kernel::row_reader),
+                                             job.byte_counts != nullptr);
         }
         if (!pieces) {
             numbers.emplace(in, shift_of(job.key));
@@ -114,10 +117,26 @@ struct OneShotRun::State {
         }
         const std::span<const char> text = stream.next();
         const std::string_view bytes(text.data(), text.size());
+        if (job.byte_counts != nullptr && !bytes.empty()) {
+            if constexpr (std::is_same_v<Numbers, FileNumberStream>) {
+                const FileNumberStream::ByteCounts& counts = stream.counts();
+                for (std::size_t value = 0; value < counts.size(); ++value) {
+                    (*job.byte_counts)[value] += counts[value];
+                }
+            } else {
+                for (const char byte : bytes) {
+                    ++(*job.byte_counts)[static_cast<unsigned char>(byte)];
+                }
+            }
+        }
+        const std::string_view wanted =
+            bytes.substr(0, static_cast<std::size_t>(std::min<std::uint64_t>(
+                                bytes.size(), job.text_wanted - text_written)));
+        text_written += wanted.size();
         if (job.display != TextDisplay::exact) {
-            visible.write(out, bytes);
+            visible.write(out, wanted);
         } else {
-            out.write(bytes);
+            out.write(wanted);
         }
         return true;
     }
@@ -128,9 +147,10 @@ struct OneShotRun::State {
     ByteOrderMarkSkipper without_mark;
     ConsoleInput in;
     std::optional<CodeWriter> writer;
-    bool any_text = false;   // encrypt has read a byte
-    std::size_t lost = 0;    // bytes whose codes will not come back
-    std::size_t column = 0;  // of the open line of a wrapped row
+    bool any_text = false;           // encrypt has read a byte
+    std::size_t lost = 0;            // bytes whose codes will not come back
+    std::size_t column = 0;          // of the open line of a wrapped row
+    std::uint64_t text_written = 0;  // bytes of decrypt's text written
     std::unique_ptr<FileNumberStream> pieces;
     std::optional<NumberStream> numbers;
     VisibleText visible;

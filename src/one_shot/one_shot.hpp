@@ -2,7 +2,9 @@
 // or every number of the input decrypted into bytes, in one pass, with no dialogue.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +37,12 @@ struct OneShot {
     // read it in; 1 reads any input as it comes.
     unsigned threads = 1;
     std::size_t piece_size = FileNumberStream::default_piece_size;
+    // Where set, decrypt adds up here how many of each byte value its text holds, counted by the
+    // threads that read a file's pieces where there are some.
+    std::array<std::uint64_t, 256>* byte_counts = nullptr;
+    // Decrypt writes at most this many bytes of its text, and reads on to the end of its input:
+    // where only the first are wanted (and byte_counts counts them all).
+    std::uint64_t text_wanted = static_cast<std::uint64_t>(-1);
 };
 
 // One run of a one-shot command, a step at a time, so that a caller who is handed the input in

@@ -4,8 +4,10 @@
 // qvx_job_finish and qvx_job_whole (exported by the build), with numbers only: texts and bytes
 // cross through the page's bridge into the module's heap, never its stack.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,11 +75,20 @@ private:
 // under a key that adds nothing, into a finder instead of a result.
 struct Job {
     Job(const qvx::OneShot& job, bool finding)
-        : one_shot(job),
+        : one_shot(counting(job, finding ? &counts : nullptr)),
           finds_key(finding),
           run(one_shot, finding ? static_cast<qvx::ByteSource&>(kept) : input,
               finding ? static_cast<qvx::ByteSink&>(values) : result, errors) {}
 
+    static qvx::OneShot counting(qvx::OneShot job, std::array<std::uint64_t, 256>* counts) {
+        job.byte_counts = counts;
+        if (counts != nullptr) {
+            job.text_wanted = qvx::KeyFinder::kept_values;
+        }
+        return job;
+    }
+
+    std::array<std::uint64_t, 256> counts{};  // of the row's numbers' low 8 bits, when finding
     qvx::OneShot one_shot;
     bool finds_key;
     HandedInput input;
@@ -203,6 +214,7 @@ extern "C" int qvx_job_finish() {
     int status = job->run.finish();
     job->whole = job->run.whole();
     if (job->finds_key) {
+        job->finder.add_counts(job->counts);
         if (job->finder.count() == 0) {
             if (status == 0) {
                 qvx::hand_page_errors("qvx: " + qvx::shell_quoted_if_needed(job->one_shot.input) +
