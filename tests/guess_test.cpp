@@ -27,7 +27,7 @@ std::string row_of(const std::string& bytes, ShiftKey key, std::size_t wrap = 0,
     return run_one_shot_session(job, source).output;
 }
 
-Session guess(const std::string& row, GuessJob job = {}) {
+Session guess(const std::string& row, const GuessJob& job = {}) {
     PieceSource source{row};
     StringSink output;
     StringSink errors;

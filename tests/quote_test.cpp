@@ -37,8 +37,9 @@ TEST(QuoteTest, QuotesAsTheShellReadsItBack) {
         {"a quote among escapes", "\n'\n", "$'\\n\\'\\n'", "$'\\n\\'\\n'"},
         {"a tab and DEL", "a\tb\x7f", "'a'$'\\t''b'$'\\177'", "'a'$'\\t''b'$'\\177'"},
         {"an isolate's end", "a\xe2\x81\xa9", "'a'$'\\342\\201\\251'", "'a'$'\\342\\201\\251'"},
-        {"an Arabic letter mark", "\xd8\x9c"
-                                  "b",
+        {"an Arabic letter mark",
+         "\xd8\x9c"
+         "b",
          "$'\\330\\234''b'", "$'\\330\\234''b'"},
         // Characters a shell treats specially are quoted.
         {"history's !", "a!b", "'a!b'", "'a!b'"},

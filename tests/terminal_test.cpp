@@ -190,10 +190,10 @@ protected:
                 setenv("LANG", how.lang->c_str(), 1);
             }
             if (how.no_cr_added) {
-                termios modes{};
-                tcgetattr(STDIN_FILENO, &modes);
-                modes.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
-                tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+                termios output_modes{};
+                tcgetattr(STDIN_FILENO, &output_modes);
+                output_modes.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
+                tcsetattr(STDIN_FILENO, TCSANOW, &output_modes);
             }
             if (how.job_control) {
                 run_as_job();

@@ -295,7 +295,7 @@ TEST(TypedLineTest, TakesItsLastCharacterAtTheCapAndNoneAfter) {
         line.take(control('Y'), drawn);
     }
     // Up to one short of the cap a character at a time, then the last one, then one too many.
-    for (std::size_t typed = yanks * chunk; typed + 1 < TypedLine::max_characters; ++typed) {
+    for (std::size_t length = yanks * chunk; length + 1 < TypedLine::max_characters; ++length) {
         line.take(L"a", drawn);
     }
     drawn.clear();
@@ -319,7 +319,6 @@ TEST(TypedLineTest, DrawsOnlyWhatIsTypedAtTheEndEvenMarks) {
     std::string drawn;
     line.start("> ", 0, 10, drawn);
     screen.take(drawn);
-    std::wstring typed_so_far;
     for (int pair = 0; pair < 2000; ++pair) {
         drawn.clear();
         line.take(L"e", drawn);
@@ -400,7 +399,7 @@ std::string screen_of(const std::vector<std::string>& chunks, bool& interrupted,
     ColumnWatch screen(terminal);
     PromptSink output(screen);
     std::size_t next = 0;
-    TypedInput input([&] { return next < chunks.size() ? chunks[next++] : std::string(); },
+    TypedInput input([&] { return Typing{next < chunks.size() ? chunks[next++] : std::string()}; },
                      [] { return 80; }, output, screen);
     HeldOutputFirst errors(output, screen);
     status = run_command_loop(input, output, errors);

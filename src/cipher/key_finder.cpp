@@ -6,6 +6,9 @@
 #include <functional>
 #include <limits>
 #include <numeric>
+#include <string_view>
+
+#include "io/utf8.hpp"
 
 namespace qvx {
 
@@ -13,34 +16,36 @@ namespace {
 
 // How much a byte below 0x80 looks like text, a byte: letters and the blank between words most;
 // control characters, which no text holds but the line ends and the tab, far less than nothing.
+constexpr double ascii_weight(int byte) noexcept {
+    if (byte < 0x20 || byte == 0x7F) {
+        return byte == '\n' ? 1.5 : byte == '\t' || byte == '\r' ? 0.5 : -5;
+    }
+    if (byte >= 'a' && byte <= 'z') {
+        return 2.0;
+    }
+    if (byte >= 'A' && byte <= 'Z') {
+        return 1.2;
+    }
+    if (byte >= '0' && byte <= '9') {
+        return 1.0;
+    }
+    if (byte == ' ') {
+        return 2.5;
+    }
+    if (std::string_view(",.-").find(static_cast<char>(byte)) != std::string_view::npos) {
+        return 0.6;
+    }
+    if (std::string_view("'\"():;!?").find(static_cast<char>(byte)) != std::string_view::npos) {
+        return -0.2;
+    }
+    return -1.2;  // other printable characters: # $ % & * + / < = > @ [ \ ] ^ _ ` { | } ~
+}
+
 constexpr std::array<double, 128> ascii_weights = [] {
     std::array<double, 128> weights{};
     for (int byte = 0; byte < 128; ++byte) {
-        double weight =
-            -1.2;  // other printable characters: # $ % & * + / < = > @ [ \ ] ^ _ ` { | } ~
-        if (byte < 0x20 || byte == 0x7F) {
-            weight = -5;
-        } else if (byte >= 'a' && byte <= 'z') {
-            weight = 2.0;
-        } else if (byte >= 'A' && byte <= 'Z') {
-            weight = 1.2;
-        } else if (byte >= '0' && byte <= '9') {
-            weight = 1.0;
-        } else if (byte == ' ') {
-            weight = 2.5;
-        } else {
-            for (const char common : std::string_view(",.-")) {
-                weight = byte == common ? 0.6 : weight;
-            }
-            for (const char less : std::string_view("'\"():;!?")) {
-                weight = byte == less ? -0.2 : weight;
-            }
-        }
-        weights[static_cast<std::size_t>(byte)] = weight;
+        weights[static_cast<std::size_t>(byte)] = ascii_weight(byte);
     }
-    weights['\n'] = 1.5;
-    weights['\t'] = 0.5;
-    weights['\r'] = 0.5;
     return weights;
 }();
 
@@ -128,7 +133,7 @@ constexpr std::array<Block, 56> blocks = {{
 }};
 
 const Block& block_of(char32_t code_point) noexcept {
-    const auto after =
+    const auto* const after =
         std::upper_bound(blocks.begin(), blocks.end(), code_point,
                          [](char32_t point, const Block& block) { return point < block.first; });
     return *std::prev(after);
@@ -198,60 +203,61 @@ struct HighBytes {
     std::array<std::uint64_t, indic + 10> scripts{};  // bytes a script
 };
 
+// The character that starts `bytes`, where a well-formed UTF-8 one of more than one byte does:
+// its code point, and its length (0 where none starts there).
+struct Character {
+    char32_t point = 0;
+    std::size_t length = 0;
+};
+
+Character character_at(std::span<const std::uint8_t> bytes) noexcept {
+    const std::uint8_t lead = bytes.front();
+    const std::size_t size = utf8_size(lead);
+    if (size == 0 || size > bytes.size()) {
+        return {};
+    }
+    char32_t point = lead & (0x7FU >> size);
+    for (std::size_t at = 1; at < size; ++at) {
+        if (!utf8_continues(lead, at, bytes[at])) {
+            return {};
+        }
+        point = (point << 6U) | (bytes[at] & 0x3FU);
+    }
+    return {point, size};
+}
+
 HighBytes read_high_bytes(std::span<const std::uint8_t> bytes) noexcept {
     HighBytes high;
     for (std::size_t at = 0; at < bytes.size();) {
-        const std::uint8_t lead = bytes[at];
-        if (lead < 0x80) {
+        if (bytes[at] < 0x80) {
             ++at;
             continue;
         }
-        std::size_t length = 0;
-        char32_t point = 0;
-        std::uint8_t low = 0x80;
-        std::uint8_t high_limit = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            point = lead & 0x1FU;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            point = lead & 0x0FU;
-            low = lead == 0xE0 ? 0xA0 : low;
-            high_limit = lead == 0xED ? 0x9F : high_limit;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            point = lead & 0x07U;
-            low = lead == 0xF0 ? 0x90 : low;
-            high_limit = lead == 0xF4 ? 0x8F : high_limit;
-        }
-        bool formed = length != 0 && at + length <= bytes.size();
-        for (std::size_t next = 1; formed && next < length; ++next) {
-            const std::uint8_t byte = bytes[at + next];
-            const std::uint8_t bottom = next == 1 ? low : 0x80;
-            const std::uint8_t top = next == 1 ? high_limit : 0xBF;
-            formed = byte >= bottom && byte <= top;
-            point = (point << 6U) | (byte & 0x3FU);
-        }
-        if (!formed) {
+        const Character character = character_at(bytes.subspan(at));
+        if (character.length == 0) {
             high.weight += invalid_weight;
             ++high.count;
             ++at;
             continue;
         }
-        const Block& block = block_of(point);
-        const double common = block.script == cjk && is_common(point) ? common_weight : 0;
-        high.weight += (block.weight + common) * static_cast<double>(length);
-        high.count += length;
-        high.good += block.weight > -2 ? length : 0;
-        high.scripts[static_cast<std::size_t>(block.script)] += length;
-        at += length;
+        const Block& block = block_of(character.point);
+        const double common = block.script == cjk && is_common(character.point) ? common_weight : 0;
+        const auto length = static_cast<double>(character.length);
+        high.weight += (block.weight + common) * length;
+        high.count += character.length;
+        high.good += block.weight > -2 ? character.length : 0;
+        high.scripts[static_cast<std::size_t>(block.script)] += character.length;
+        at += character.length;
     }
     // Letters of scripts other than the text's most written one, but for Latin's, which mixes
     // with any.
-    const auto most = std::max_element(high.scripts.begin() + latin + 1, high.scripts.end());
-    for (auto script = high.scripts.begin() + latin + 1; script != high.scripts.end(); ++script) {
+    std::size_t most = latin + 1;
+    for (std::size_t script = latin + 1; script < high.scripts.size(); ++script) {
+        most = high.scripts[script] > high.scripts[most] ? script : most;
+    }
+    for (std::size_t script = latin + 1; script < high.scripts.size(); ++script) {
         if (script != most) {
-            high.weight += mixed_weight * static_cast<double>(*script);
+            high.weight += mixed_weight * static_cast<double>(high.scripts[script]);
         }
     }
     return high;
@@ -275,8 +281,9 @@ void KeyFinder::take(std::span<const std::uint8_t> values) noexcept {
             ++counts[0][values[at]];
         }
         for (std::size_t value = 0; value < 256; ++value) {
-            counts_[value] += std::uint64_t{counts[0][value]} + counts[1][value] +
-                              counts[2][value] + counts[3][value];
+            const std::uint64_t sum = static_cast<std::uint64_t>(counts[0][value]) +
+                                      counts[1][value] + counts[2][value] + counts[3][value];
+            counts_[value] += sum;
         }
         counts = {};
     }
@@ -297,75 +304,53 @@ void KeyFinder::add_counts(const std::array<std::uint64_t, 256>& counts) noexcep
     }
 }
 
-std::vector<KeyGuess> KeyFinder::rank(std::size_t exact) const {
-    std::vector<KeyGuess> guesses(256);
-    const double total = static_cast<double>(total_);
-    // What the kept values say of the bytes from 0x80 up stands for all of them.
-    const double scale = total / static_cast<double>(std::max<std::size_t>(first_.size(), 1));
-    std::array<std::uint64_t, 256> kept{};
-    for (const std::uint8_t value : first_) {
-        ++kept[value];
-    }
-    // Each shift's bytes below 0x80 weighed from the counts, and a bound on what its bytes from
-    // 0x80 up can weigh, from how many of the kept ones lead a character: no more of them than
-    // four a lead can be well formed, and none weighs more than max_high_weight a byte.
-    constexpr double max_high_weight = 1.8 + common_weight;
+namespace {
+
+// Each shift's bytes below 0x80 weighed from the counts of all values, how many of them read as
+// text, and a bound on all its bytes' weight: from the kept values, how many of its bytes from
+// 0x80 up lead a character, since no more than four a lead can be well formed, and none weighs
+// more than max_high_weight a byte.
+struct ShiftWeights {
     std::array<double, 256> ascii{};
     std::array<double, 256> good{};
     std::array<double, 256> bound{};
+};
+
+ShiftWeights weigh_shifts(const std::array<std::uint64_t, 256>& counts,
+                          std::span<const std::uint8_t> first, double scale, double total) {
+    constexpr double max_high_weight = 1.8 + common_weight;
+    std::array<std::uint64_t, 256> kept{};
+    for (const std::uint8_t value : first) {
+        ++kept[value];
+    }
+    ShiftWeights weights;
     for (unsigned shift = 0; shift < 256; ++shift) {
         double leads = 0;
         double high = 0;
         for (unsigned value = 0; value < 256; ++value) {
             const unsigned byte = (value + shift) & 0xFFU;
-            const double count = static_cast<double>(counts_[value]);
+            const auto count = static_cast<double>(counts[value]);
+            const auto kept_count = static_cast<double>(kept[value]);
             if (byte < 0x80) {
-                ascii[shift] += ascii_weights[byte] * count;
-                good[shift] += ascii_weights[byte] > -1 ? count : 0;
+                weights.ascii[shift] += ascii_weights[byte] * count;
+                weights.good[shift] += ascii_weights[byte] > -1 ? count : 0;
             } else {
-                high += static_cast<double>(kept[value]);
-                leads += byte >= 0xC2 && byte <= 0xF4 ? static_cast<double>(kept[value]) : 0;
+                high += kept_count;
+                leads += byte >= 0xC2 && byte <= 0xF4 ? kept_count : 0;
             }
         }
         const double formed = std::min(high, 4 * leads);
-        bound[shift] =
-            (ascii[shift] + (formed * max_high_weight + (high - formed) * invalid_weight) * scale) /
+        weights.bound[shift] =
+            (weights.ascii[shift] +
+             (formed * max_high_weight + (high - formed) * invalid_weight) * scale) /
             total;
     }
-    // The bytes from 0x80 up read as UTF-8, likeliest bound first, for as long as a shift could
-    // still be among the first `exact`; the rest keep their bound, above what they weigh.
-    std::array<unsigned, 256> order{};
-    std::iota(order.begin(), order.end(), 0U);
-    std::stable_sort(order.begin(), order.end(),
-                     [&bound](unsigned one, unsigned other) { return bound[one] > bound[other]; });
-    std::vector<double> weighed;
-    std::vector<std::uint8_t> shifted(first_.size());
-    for (const unsigned shift : order) {
-        KeyGuess& guess = guesses[shift];
-        guess.shift = static_cast<std::uint8_t>(shift);
-        guess.score = bound[shift];
-        if (weighed.size() >= exact) {
-            std::nth_element(weighed.begin(),
-                             weighed.begin() + static_cast<std::ptrdiff_t>(exact - 1),
-                             weighed.end(), std::greater<>());
-            if (bound[shift] < weighed[exact - 1]) {
-                continue;
-            }
-        }
-        std::transform(first_.begin(), first_.end(), shifted.begin(), [shift](std::uint8_t value) {
-            return static_cast<std::uint8_t>(value + shift);
-        });
-        const HighBytes high = read_high_bytes(shifted);
-        guess.score = (ascii[shift] + high.weight * scale) / total;
-        guess.text_like = good[shift] + static_cast<double>(high.good) * scale >= 0.95 * total &&
-                          guess.score > 0.5;
-        weighed.push_back(guess.score);
-    }
-    std::stable_sort(
-        guesses.begin(), guesses.end(),
-        [](const KeyGuess& one, const KeyGuess& other) { return one.score > other.score; });
-    // A share of the likelihood, as if each byte's weight were a log-likelihood, from as many
-    // bytes as make a difference of one byte a sure one.
+    return weights;
+}
+
+// Each guess's share of the likelihood, as if each byte's weight were a log-likelihood, from as
+// many bytes as make a difference of one byte a sure one. Needs the likeliest first.
+void share_likelihood(std::vector<KeyGuess>& guesses, double total) {
     const double bytes = std::min(total, 64.0);
     double sum = 0;
     for (KeyGuess& guess : guesses) {
@@ -375,6 +360,51 @@ std::vector<KeyGuess> KeyFinder::rank(std::size_t exact) const {
     for (KeyGuess& guess : guesses) {
         guess.confidence /= sum;
     }
+}
+
+}  // namespace
+
+std::vector<KeyGuess> KeyFinder::rank(std::size_t exact) const {
+    std::vector<KeyGuess> guesses(256);
+    const auto total = static_cast<double>(total_);
+    // What the kept values say of the bytes from 0x80 up stands for all of them.
+    const double scale = total / static_cast<double>(std::max<std::size_t>(first_.size(), 1));
+    const ShiftWeights weights = weigh_shifts(counts_, first_, scale, total);
+    // The bytes from 0x80 up read as UTF-8, likeliest bound first, for as long as a shift could
+    // still be among the first `exact`; the rest keep their bound, above what they weigh.
+    std::array<unsigned, 256> order{};
+    std::iota(order.begin(), order.end(), 0U);
+    std::stable_sort(order.begin(), order.end(), [&weights](unsigned one, unsigned other) {
+        return weights.bound[one] > weights.bound[other];
+    });
+    std::vector<double> weighed;
+    std::vector<std::uint8_t> shifted(first_.size());
+    for (const unsigned shift : order) {
+        KeyGuess& guess = guesses[shift];
+        guess.shift = static_cast<std::uint8_t>(shift);
+        guess.score = weights.bound[shift];
+        if (weighed.size() >= exact) {
+            std::nth_element(weighed.begin(),
+                             weighed.begin() + static_cast<std::ptrdiff_t>(exact - 1),
+                             weighed.end(), std::greater<>());
+            if (weights.bound[shift] < weighed[exact - 1]) {
+                continue;
+            }
+        }
+        std::transform(first_.begin(), first_.end(), shifted.begin(), [shift](std::uint8_t value) {
+            return static_cast<std::uint8_t>(value + shift);
+        });
+        const HighBytes high = read_high_bytes(shifted);
+        guess.score = (weights.ascii[shift] + high.weight * scale) / total;
+        guess.text_like =
+            weights.good[shift] + static_cast<double>(high.good) * scale >= 0.95 * total &&
+            guess.score > 0.5;
+        weighed.push_back(guess.score);
+    }
+    std::stable_sort(
+        guesses.begin(), guesses.end(),
+        [](const KeyGuess& one, const KeyGuess& other) { return one.score > other.score; });
+    share_likelihood(guesses, total);
     return guesses;
 }
 
@@ -386,64 +416,81 @@ std::string KeyFinder::text_start(std::uint8_t shift, std::size_t size) const {
     return text;
 }
 
-std::optional<ShiftKey> exact_key(std::uint8_t shift, std::string_view row_start) {
-    if (row_start.starts_with("\xEF\xBB\xBF")) {
-        row_start.remove_prefix(3);
+namespace {
+
+// Calls `use` with the value (its last 62 digits) and the count of digits of every number of
+// `row` that a blank ends, as decrypt reads a row (after a byte order mark, up to a stray byte),
+// until `use` returns false; false then.
+template <class Use>
+bool for_each_whole_number(std::string_view row, Use use) {
+    if (row.starts_with("\xEF\xBB\xBF")) {
+        row.remove_prefix(3);
     }
-    std::optional<std::int64_t> amount;
     std::uint64_t value = 0;
     std::size_t digits = 0;
-    const auto number_ends = [&]() {
-        if (digits == 0) {
-            return true;
+    for (const char byte : row) {
+        if (byte == '0' || byte == '1') {
+            value = digits < 62 ? (value << 1U) | static_cast<std::uint64_t>(byte == '1') : value;
+            ++digits;
+            continue;
         }
-        const bool named = value != 0 && digits <= 62;
-        if (named) {
+        if (byte != ' ' && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\v' &&
+            byte != '\f') {
+            break;  // decrypt stops at a stray byte; the number it cuts short names nothing
+        }
+        if (digits != 0 && !use(value, digits)) {
+            return false;
+        }
+        value = 0;
+        digits = 0;
+    }
+    // A number the start cuts off may be longer than it shows: only whole ones count.
+    return true;
+}
+
+// The key of an amount from -2^31 to 2^31: '+' and it, '-' and its negation where it is below 0
+// (as a person writes it), or '-' and -2^31 for 2^31; nothing outside.
+std::optional<ShiftKey> key_of_amount(std::int64_t amount) {
+    constexpr std::int64_t largest = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t smallest = std::numeric_limits<std::int32_t>::min();
+    if (amount > largest + 1 || amount < smallest) {
+        return std::nullopt;
+    }
+    if (amount == largest + 1) {
+        return ShiftKey{'-', static_cast<std::int32_t>(smallest)};
+    }
+    if (amount >= 0 || amount == smallest) {
+        return ShiftKey{'+', static_cast<std::int32_t>(amount)};
+    }
+    return ShiftKey{'-', static_cast<std::int32_t>(-amount)};
+}
+
+}  // namespace
+
+std::optional<ShiftKey> exact_key(std::uint8_t shift, std::string_view row_start) {
+    std::optional<std::int64_t> amount;
+    const bool agree =
+        for_each_whole_number(row_start, [&](std::uint64_t value, std::size_t digits) {
+            // A 0 was written for any code below 1, and more than 62 digits are not held: neither
+            // names the amount.
+            if (value == 0 || digits > 62) {
+                return true;
+            }
             // The byte is the value's low 8 bits shifted, taken as a signed 8-bit value; its code
             // is the byte plus the amount.
             const auto unsigned_byte = static_cast<std::uint8_t>((value & 0xFFU) + shift);
             const std::int64_t byte = unsigned_byte < 128 ? unsigned_byte : unsigned_byte - 256;
-            const std::int64_t named_amount = static_cast<std::int64_t>(value) - byte;
-            if (amount && *amount != named_amount) {
+            const std::int64_t named = static_cast<std::int64_t>(value) - byte;
+            if (amount && *amount != named) {
                 return false;
             }
-            amount = named_amount;
-        }
-        value = 0;
-        digits = 0;
-        return true;
-    };
-    for (const char byte : row_start) {
-        if (byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r' || byte == '\v' ||
-            byte == '\f') {
-            if (!number_ends()) {
-                return std::nullopt;
-            }
-            continue;
-        }
-        if (byte != '0' && byte != '1') {
-            // Decrypt stops at a stray byte; the number it cuts short names nothing.
-            digits = 0;
-            break;
-        }
-        value = digits < 62 ? (value << 1U) | static_cast<std::uint64_t>(byte == '1') : value;
-        ++digits;
-    }
-    // A number the start cuts off may be longer than it shows: only whole ones name the amount.
-    constexpr std::int64_t largest = std::numeric_limits<std::int32_t>::max();
-    constexpr std::int64_t smallest = std::numeric_limits<std::int32_t>::min();
-    if (!amount || *amount > largest + 1 || *amount < smallest) {
+            amount = named;
+            return true;
+        });
+    if (!agree || !amount) {
         return std::nullopt;
     }
-    // Every amount from -2^31 to 2^31 has a key: '+' and it, '-' and its negation where it is
-    // below 0 (as a person writes it), or '-' and -2^31 for 2^31.
-    if (*amount == largest + 1) {
-        return ShiftKey{'-', static_cast<std::int32_t>(smallest)};
-    }
-    if (*amount >= 0 || *amount == smallest) {
-        return ShiftKey{'+', static_cast<std::int32_t>(*amount)};
-    }
-    return ShiftKey{'-', static_cast<std::int32_t>(-*amount)};
+    return key_of_amount(*amount);
 }
 
 ShiftKey class_key(std::uint8_t shift) noexcept {

@@ -38,21 +38,21 @@ void FileNumberStream::turn(Turned& turned, std::string_view lead_in, std::strin
     if (count_bytes_) {
         // A piece holds fewer than 2^32 numbers; four counts a value, so that a run of one value
         // does not wait on its own last count.
-        std::array<ByteCounts, 4> counts{};
+        std::array<ByteCounts, 4> tallies{};
         const std::uint8_t* const values = turned.values.get();
         std::size_t at = 0;
         for (; at + 4 <= turned.chunk.values; at += 4) {
-            ++counts[0][values[at]];
-            ++counts[1][values[at + 1]];
-            ++counts[2][values[at + 2]];
-            ++counts[3][values[at + 3]];
+            ++tallies[0][values[at]];
+            ++tallies[1][values[at + 1]];
+            ++tallies[2][values[at + 2]];
+            ++tallies[3][values[at + 3]];
         }
         for (; at < turned.chunk.values; ++at) {
-            ++counts[0][values[at]];
+            ++tallies[0][values[at]];
         }
         for (std::size_t value = 0; value < 256; ++value) {
             turned.counts[value] =
-                counts[0][value] + counts[1][value] + counts[2][value] + counts[3][value];
+                tallies[0][value] + tallies[1][value] + tallies[2][value] + tallies[3][value];
         }
     }
 }

@@ -213,13 +213,13 @@ OptionReading read_short_option(std::span<const char* const> arguments, std::siz
     if (letter == 'h') {
         return {Option{Option::Kind::help, {}}, {}};
     }
-    for (const OptionName& named : extra) {
-        if (named.letter == letter && named.letter != '\0' && named.takes_value) {
-            const Option option{named.kind, argument.substr(2)};
-            return option.value.empty()
-                       ? value_after(arguments, at, std::string("-") + letter, option)
-                       : OptionReading{option, {}};
-        }
+    const auto named = std::find_if(extra.begin(), extra.end(), [letter](const OptionName& name) {
+        return name.letter == letter && name.letter != '\0' && name.takes_value;
+    });
+    if (named != extra.end()) {
+        const Option option{named->kind, argument.substr(2)};
+        return option.value.empty() ? value_after(arguments, at, std::string("-") + letter, option)
+                                    : OptionReading{option, {}};
     }
     return {std::nullopt, "invalid option -- " + shell_quoted(std::string_view(&letter, 1))};
 }

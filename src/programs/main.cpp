@@ -70,6 +70,46 @@ int refuse(qvx::ByteSink& errors, const std::string& why) {
     return 1;
 }
 
+// A one-shot command, or a key to guess, on its file or standard input; the exit status.
+int run_without_dialogue(const qvx::Request& request, qvx::TextDisplay display,
+                         const qvx::StandardStreams& streams) {
+    qvx::ByteSink& output = *streams.output;
+    qvx::ByteSink& errors = *streams.errors;
+    qvx::OneShot job = request.one_shot.value_or(qvx::OneShot{});
+    job.display = display;
+    job.line_end = streams.output_line_end;
+    job.threads = qvx::file_reading_threads(qvx::usable_processors());
+    std::optional<qvx::GuessJob> guess = request.guess;
+    if (guess) {
+        guess->utf8 = !qvx::has_byte_character_set();
+        guess->threads = job.threads;
+        job.input = guess->input;
+    }
+    const auto run = [&job, &guess](qvx::ByteSource& input, qvx::ByteSink& screen,
+                                    qvx::ByteSink& shown_errors) {
+        return guess ? qvx::run_guess(*guess, input, screen, shown_errors)
+                     : qvx::run_one_shot(job, input, screen, shown_errors);
+    };
+    std::unique_ptr<qvx::ByteSource> file;
+    if (job.input != "-") {
+        std::error_code error;
+        file = qvx::open_file(job.input, error);
+        if (!file) {
+            return refuse(errors,
+                          "cannot open " + qvx::shell_quoted(job.input) + ": " + error.message());
+        }
+    }
+    qvx::ByteSource& input = file ? *file : *streams.input;
+    if (qvx::reads_own_output(input, 1)) {
+        return refuse(errors, qvx::shell_quoted_if_needed(file ? job.input : "-") +
+                                  ": input file is output file");
+    }
+    if (file) {
+        return run(*file, output, errors);
+    }
+    return run_on_standard_input(run, /*prompts=*/false, input, output, errors);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -99,39 +139,7 @@ int main(int argc, char* argv[]) {
                                          ? qvx::TextDisplay::visible_bytes
                                          : qvx::TextDisplay::visible_utf8;
     if (request.one_shot || request.guess) {
-        qvx::OneShot job = request.one_shot.value_or(qvx::OneShot{});
-        job.display = display;
-        job.line_end = streams.output_line_end;
-        job.threads = qvx::file_reading_threads(qvx::usable_processors());
-        std::optional<qvx::GuessJob> guess = request.guess;
-        if (guess) {
-            guess->utf8 = !qvx::has_byte_character_set();
-            guess->threads = job.threads;
-            job.input = guess->input;
-        }
-        const auto run = [&job, &guess](qvx::ByteSource& input, qvx::ByteSink& screen,
-                                        qvx::ByteSink& shown_errors) {
-            return guess ? qvx::run_guess(*guess, input, screen, shown_errors)
-                         : qvx::run_one_shot(job, input, screen, shown_errors);
-        };
-        std::unique_ptr<qvx::ByteSource> file;
-        if (job.input != "-") {
-            std::error_code error;
-            file = qvx::open_file(job.input, error);
-            if (!file) {
-                return refuse(
-                    errors, "cannot open " + qvx::shell_quoted(job.input) + ": " + error.message());
-            }
-        }
-        qvx::ByteSource& input = file ? *file : *streams.input;
-        if (qvx::reads_own_output(input, 1)) {
-            return refuse(errors, qvx::shell_quoted_if_needed(file ? job.input : "-") +
-                                      ": input file is output file");
-        }
-        if (file) {
-            return run(*file, output, errors);
-        }
-        return run_on_standard_input(run, /*prompts=*/false, input, output, errors);
+        return run_without_dialogue(request, display, streams);
     }
     // Every word the dialogue does not know is answered with words it does not know either: an
     // input that is its own output would grow until the disk is full.

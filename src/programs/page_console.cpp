@@ -37,7 +37,8 @@ extern "C" int qvx_dialogue() {
     Terminal terminal;
     qvx::ColumnWatch screen(terminal);
     qvx::PromptSink output(screen);
-    qvx::TypedInput input(qvx::wait_for_page_typing, qvx::page_columns, output, screen);
+    qvx::TypedInput input([] { return qvx::Typing{qvx::wait_for_page_typing()}; },
+                          qvx::page_columns, output, screen);
     terminal.silence_after_interrupt(input);
     qvx::HeldOutputFirst errors(output, screen);
     const qvx::DialogueOptions options{.display = qvx::TextDisplay::visible_utf8};

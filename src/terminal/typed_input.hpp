@@ -40,16 +40,12 @@ private:
 // What a wait for typing brings: the bytes typed (UTF-8, any amount), and whether the line is to
 // be drawn again first: after the program continued from a stop, on the row the cursor stands
 // on, or after the terminal changed its width, over the old drawing. No bytes and no redraw is
-// the end of input. A string converts to one, for waits that know of no redraws.
+// the end of input.
 struct Typing {
     enum class Redraw { none, continued, resized };
 
-    Typing(std::string typed = {},
-           Redraw again = Redraw::none)  // NOLINT(google-explicit-constructor)
-        : keys(std::move(typed)), redraw(again) {}
-
     std::string keys;
-    Redraw redraw;
+    Redraw redraw = Redraw::none;
 };
 
 // The terminal's input as lines: each read hands out the rest of the line entered last, line

@@ -55,7 +55,7 @@ Typing wait_for_keys(std::error_code& error) {
         }
         const ssize_t got = read(STDIN_FILENO, bytes.data(), bytes.size());
         if (got > 0) {
-            return std::string(bytes.data(), static_cast<std::size_t>(got));
+            return {std::string(bytes.data(), static_cast<std::size_t>(got))};
         }
         if (got < 0 && errno == EINTR) {
             continue;
