@@ -266,27 +266,7 @@ HighBytes read_high_bytes(std::span<const std::uint8_t> bytes) noexcept {
 }  // namespace
 
 void KeyFinder::take(std::span<const std::uint8_t> values) noexcept {
-    // Four counts a value, so that a run of one value does not wait on its own last count.
-    std::array<std::array<std::uint32_t, 256>, 4> counts{};
-    for (std::size_t at = 0; at < values.size();) {
-        // At most 2^32 - 1 values a count before they are added up.
-        const std::size_t end = at + std::min<std::size_t>(values.size() - at, 0xFFFFFFFCU);
-        for (; at + 4 <= end; at += 4) {
-            ++counts[0][values[at]];
-            ++counts[1][values[at + 1]];
-            ++counts[2][values[at + 2]];
-            ++counts[3][values[at + 3]];
-        }
-        for (; at < end; ++at) {
-            ++counts[0][values[at]];
-        }
-        for (std::size_t value = 0; value < 256; ++value) {
-            const std::uint64_t sum = static_cast<std::uint64_t>(counts[0][value]) +
-                                      counts[1][value] + counts[2][value] + counts[3][value];
-            counts_[value] += sum;
-        }
-        counts = {};
-    }
+    count_bytes(values, counts_);
     total_ += values.size();
     keep(values);
 }
@@ -297,7 +277,7 @@ void KeyFinder::keep(std::span<const std::uint8_t> values) {
                   values.begin() + static_cast<std::ptrdiff_t>(wanted));
 }
 
-void KeyFinder::add_counts(const std::array<std::uint64_t, 256>& counts) noexcept {
+void KeyFinder::add_counts(const ByteCounts& counts) noexcept {
     for (std::size_t value = 0; value < counts.size(); ++value) {
         counts_[value] += counts[value];
         total_ += counts[value];

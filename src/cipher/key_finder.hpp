@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cipher/byte_counts.hpp"
 #include "cipher/shift_key.hpp"
 
 namespace qvx {
@@ -35,7 +36,7 @@ public:
     void take(std::span<const std::uint8_t> values) noexcept;
     // Keeps what is still wanted of `values`, counted elsewhere and added with add_counts().
     void keep(std::span<const std::uint8_t> values);
-    void add_counts(const std::array<std::uint64_t, 256>& counts) noexcept;
+    void add_counts(const ByteCounts& counts) noexcept;
 
     // The numbers taken.
     [[nodiscard]] std::uint64_t count() const noexcept { return total_; }
@@ -48,7 +49,7 @@ public:
     [[nodiscard]] std::string text_start(std::uint8_t shift, std::size_t size) const;
 
 private:
-    std::array<std::uint64_t, 256> counts_{};
+    ByteCounts counts_{};
     std::uint64_t total_ = 0;
     std::vector<std::uint8_t> first_;
 };

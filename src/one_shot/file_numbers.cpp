@@ -36,24 +36,8 @@ void FileNumberStream::turn(Turned& turned, std::string_view lead_in, std::strin
                             bool last) const {
     turned.chunk = read_number_chunk(lead_in, bytes, last, shift_, passes_, turned.values.get());
     if (count_bytes_) {
-        // A piece holds fewer than 2^32 numbers; four counts a value, so that a run of one value
-        // does not wait on its own last count.
-        std::array<ByteCounts, 4> tallies{};
-        const std::uint8_t* const values = turned.values.get();
-        std::size_t at = 0;
-        for (; at + 4 <= turned.chunk.values; at += 4) {
-            ++tallies[0][values[at]];
-            ++tallies[1][values[at + 1]];
-            ++tallies[2][values[at + 2]];
-            ++tallies[3][values[at + 3]];
-        }
-        for (; at < turned.chunk.values; ++at) {
-            ++tallies[0][values[at]];
-        }
-        for (std::size_t value = 0; value < 256; ++value) {
-            turned.counts[value] =
-                tallies[0][value] + tallies[1][value] + tallies[2][value] + tallies[3][value];
-        }
+        turned.counts = {};
+        count_bytes({turned.values.get(), turned.chunk.values}, turned.counts);
     }
 }
 

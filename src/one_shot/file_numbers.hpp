@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "cipher/byte_counts.hpp"
 #include "cipher/number_row.hpp"
 #include "cipher/steps/steps.hpp"
 #include "io/byte_stream.hpp"
@@ -56,7 +57,6 @@ public:
 
     // How many of each byte value the text bytes that next() handed out last hold; with
     // count_bytes only.
-    using ByteCounts = std::array<std::uint32_t, 256>;
     [[nodiscard]] const ByteCounts& counts() const noexcept { return *counts_; }
 
 private:

@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "io/console_output.hpp"
 #include "io/quote.hpp"
@@ -85,6 +86,17 @@ Transfer FinderSink::write(const char* bytes, std::size_t size) {
     return {size, {}};
 }
 
+OneShot key_search_reading(std::string input, unsigned threads, ByteCounts& counts) {
+    OneShot reading;
+    reading.command = OneShotCommand::decrypt;
+    reading.key = ShiftKey{'+', 0};
+    reading.input = std::move(input);
+    reading.threads = threads;
+    reading.byte_counts = &counts;
+    reading.text_wanted = KeyFinder::kept_values;
+    return reading;
+}
+
 std::vector<FoundKey> likeliest_keys(const KeyFinder& finder, std::string_view row_start,
                                      std::size_t count, bool utf8) {
     const std::vector<KeyGuess> guesses = finder.rank(count);
@@ -118,16 +130,9 @@ int run_guess(const GuessJob& job, ByteSource& input, ByteSink& output, ByteSink
     KeyFinder finder;
     KeptStart kept(input);
     FinderSink values(finder);
-    // The row is read as decrypt reads it, under a key that adds nothing.
-    OneShot decrypt;
-    decrypt.command = OneShotCommand::decrypt;
-    decrypt.key = ShiftKey{'+', 0};
-    decrypt.input = job.input;
-    decrypt.threads = job.threads;
-    std::array<std::uint64_t, 256> counts{};
-    decrypt.byte_counts = &counts;
-    decrypt.text_wanted = KeyFinder::kept_values;
-    const int status = run_one_shot(decrypt, kept, values, errors);
+    ByteCounts counts{};
+    const int status =
+        run_one_shot(key_search_reading(job.input, job.threads, counts), kept, values, errors);
     finder.add_counts(counts);
     if (finder.count() == 0) {
         if (status == 0) {

@@ -10,6 +10,7 @@
 
 #include "cipher/key_finder.hpp"
 #include "io/byte_stream.hpp"
+#include "one_shot/one_shot.hpp"
 
 namespace qvx {
 
@@ -59,6 +60,11 @@ public:
 private:
     KeyFinder& finder_;
 };
+
+// How a key search reads a row: as decrypt reads it (one_shot.hpp), under a key that adds nothing,
+// counting its values into `counts` and writing only the first that a finder keeps, to a
+// FinderSink; `threads` as decrypt reads a file.
+OneShot key_search_reading(std::string input, unsigned threads, ByteCounts& counts);
 
 // One of the likeliest keys as it is shown: as decrypt takes it, whether the row's codes name it
 // exactly (or only its class modulo 256), its share of the likelihood, whether its text reads as

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -119,14 +120,12 @@ struct OneShotRun::State {
         const std::string_view bytes(text.data(), text.size());
         if (job.byte_counts != nullptr && !bytes.empty()) {
             if constexpr (std::is_same_v<Numbers, FileNumberStream>) {
-                const FileNumberStream::ByteCounts& counts = stream.counts();
-                for (std::size_t value = 0; value < counts.size(); ++value) {
-                    (*job.byte_counts)[value] += counts[value];
-                }
+                const ByteCounts& counts = stream.counts();
+                std::transform(counts.begin(), counts.end(), job.byte_counts->begin(),
+                               job.byte_counts->begin(), std::plus<>());
             } else {
-                for (const char byte : bytes) {
-                    ++(*job.byte_counts)[static_cast<unsigned char>(byte)];
-                }
+                count_bytes({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()},
+                            *job.byte_counts);
             }
         }
         const std::string_view wanted =

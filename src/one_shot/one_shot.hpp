@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "cipher/byte_counts.hpp"
 #include "cipher/shift_key.hpp"
 #include "io/byte_stream.hpp"
 #include "io/console_output.hpp"
@@ -39,7 +40,7 @@ struct OneShot {
     std::size_t piece_size = FileNumberStream::default_piece_size;
     // Where set, decrypt adds up here how many of each byte value its text holds, counted by the
     // threads that read a file's pieces where there are some.
-    std::array<std::uint64_t, 256>* byte_counts = nullptr;
+    ByteCounts* byte_counts = nullptr;
     // Decrypt writes at most this many bytes of its text, and reads on to the end of its input:
     // where only the first are wanted (and byte_counts counts them all).
     std::uint64_t text_wanted = static_cast<std::uint64_t>(-1);

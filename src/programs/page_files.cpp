@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "browser/browser_page.hpp"
@@ -74,21 +75,15 @@ private:
 // A job: a one-shot command, or the search for a row's key, which reads the row as decrypt does
 // under a key that adds nothing, into a finder instead of a result.
 struct Job {
-    Job(const qvx::OneShot& job, bool finding)
-        : one_shot(counting(job, finding ? &counts : nullptr)),
-          finds_key(finding),
-          run(one_shot, finding ? static_cast<qvx::ByteSource&>(kept) : input,
-              finding ? static_cast<qvx::ByteSink&>(values) : result, errors) {}
+    explicit Job(const qvx::OneShot& job)
+        : one_shot(job), finds_key(false), run(one_shot, input, result, errors) {}
+    // A search for the key of the input named `name`.
+    explicit Job(std::string name)
+        : one_shot(qvx::key_search_reading(std::move(name), 1, counts)),
+          finds_key(true),
+          run(one_shot, kept, values, errors) {}
 
-    static qvx::OneShot counting(qvx::OneShot job, std::array<std::uint64_t, 256>* counts) {
-        job.byte_counts = counts;
-        if (counts != nullptr) {
-            job.text_wanted = qvx::KeyFinder::kept_values;
-        }
-        return job;
-    }
-
-    std::array<std::uint64_t, 256> counts{};  // of the row's numbers' low 8 bits, when finding
+    qvx::ByteCounts counts{};  // of the row's numbers' low 8 bits, when finding
     qvx::OneShot one_shot;
     bool finds_key;
     HandedInput input;
@@ -125,14 +120,12 @@ bool step_while_handed(Job& running) {
 // which the page's errors then say.
 extern "C" int qvx_job_start(int command, int wrap) {
     job.reset();
-    qvx::OneShot one_shot;
-    one_shot.input = qvx::page_job_text(1);
     if (command == 2) {
-        one_shot.command = qvx::OneShotCommand::decrypt;
-        one_shot.key = qvx::ShiftKey{'+', 0};
-        job = std::make_unique<Job>(one_shot, /*finding=*/true);
+        job = std::make_unique<Job>(qvx::page_job_text(1));
         return 0;
     }
+    qvx::OneShot one_shot;
+    one_shot.input = qvx::page_job_text(1);
     // The page has no environment, files or descriptors to name a key by.
     const qvx::KeyReading reading =
         qvx::read_key_argument(qvx::page_job_text(0), qvx::KeySources{});
@@ -144,7 +137,7 @@ extern "C" int qvx_job_start(int command, int wrap) {
     one_shot.key = *reading.key;
     one_shot.key_spaced = reading.spaced;
     one_shot.wrap = wrap > 0 ? static_cast<std::size_t>(wrap) : 0;
-    job = std::make_unique<Job>(one_shot, /*finding=*/false);
+    job = std::make_unique<Job>(one_shot);
     return 0;
 }
 
