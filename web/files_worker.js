@@ -16,8 +16,7 @@ const decoder = new TextDecoder();
 
 // A lock named as this worker is, held for its whole life: the page asks for the same lock, and
 // is given it when the worker has ended, by whatever means, so that a worker that ends without a
-// word does not leave a job waiting for ever. Jobs start once it is held. Where there are no
-// locks, the page cannot know.
+// word does not leave a job waiting for ever. Where there are no locks, the page cannot know.
 const holding = self.navigator && navigator.locks && self.name ?
   new Promise((resolve) => {
     navigator.locks.request(self.name, () => {
@@ -84,61 +83,30 @@ class Chunks {
   }
 }
 
-// The input is read in a worker of its own, so that the next pieces are read while the program
-// takes one: `pieceCount` buffers of `pieceSize` bytes go back and forth between the two workers.
-// Where this worker may not read the page's files or start a worker (WebKit from file://), the
-// page reads them into the same buffers.
+// The input is read here, between the program's calls, into `pieceCount` buffers of `pieceSize`
+// bytes that go back and forth: where this worker may not read the page's files (WebKit from
+// file://), the page reads them into the same buffers.
 const pieceCount = 3;
-const readerSource = `'use strict';
-${StreamPieces}
-${PiecePump}
-let pump = null;
-onmessage = ({ data }) => {
-  if (data.source) {
-    pump = new PiecePump(data.source, (message, transfer) => postMessage(message, transfer));
-  }
-  if (data.buffer) {
-    pump.give(data.buffer);
-  }
-};`;
-let readerAddress = null;  // the reading worker's script, made once
-let readsHere;             // whether this worker reads the page's files: asked once, of a probe
+let readsHere;  // whether this worker reads the page's files: asked once, of a probe
 
-// A worker that reads the input, or null where the page is to read it.
-async function readingWorker(probe) {
+async function readsPageFiles(probe) {
   if (readsHere === undefined) {
     readsHere = await probe.arrayBuffer().then(() => true, () => false);
   }
-  if (readsHere) {
-    readerAddress = readerAddress ||
-      URL.createObjectURL(new Blob([readerSource], { type: 'text/javascript' }));
-    try {
-      return new Worker(readerAddress);
-    } catch (error) {
-      readsHere = false;
-    }
-  }
-  return null;
+  return readsHere;
 }
 
 // The pieces the page reads for this worker, while a job reads through it.
 let fromPage = null;
 
-// A job's input, a piece at a time as the reading worker (or the page) hands them over, in
-// order.
+// A job's input, a piece at a time as it is read here (or by the page), in order.
 class Pieces {
-  constructor(source, worker) {
+  constructor(source, here) {
     this.waiting = [];
     this.ready = [];
-    this.worker = worker;
-    if (worker) {
-      worker.onmessage = ({ data }) => this.heard(data);
-      worker.onerror = (event) => {
-        event.preventDefault();
-        this.heard({ failed: true });
-      };
-      worker.postMessage({ source });
-      this.giveBack = (bytes) => worker.postMessage({ buffer: bytes.buffer }, [bytes.buffer]);
+    if (here) {
+      const pump = new PiecePump(source, (message) => this.heard(message));
+      this.giveBack = (bytes) => pump.give(bytes.buffer);
     } else {
       fromPage = this;
       this.giveBack = (bytes) => postMessage({ read: bytes.buffer }, [bytes.buffer]);
@@ -168,9 +136,6 @@ class Pieces {
   }
 
   stop() {
-    if (this.worker) {
-      this.worker.terminate();
-    }
     if (fromPage === this) {
       fromPage = null;
     }
@@ -215,7 +180,7 @@ async function run(job) {
     return;
   }
   if (status === 0) {
-    const pieces = new Pieces(job.source, await readingWorker(job.probe));
+    const pieces = new Pieces(job.source, await readsPageFiles(job.probe));
     let done = 0;
     try {
       for (;;) {
@@ -295,7 +260,7 @@ onmessage = ({ data }) => {
       fromPage.heard(data);
     }
   } else if (data.job) {
-    holding.then(() => run(data.job)).catch(fail);
+    run(data.job).catch(fail);
   } else if ('advise' in data) {
     advise(data.advise).catch(fail);
   }

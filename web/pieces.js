@@ -1,5 +1,5 @@
 // Reading a Blob a piece at a time into buffers that come back to be filled again: what the files
-// worker's reading worker runs, and the page where a worker may not read the page's files.
+// worker runs, and the page where a worker may not read the page's files.
 'use strict';
 
 // Reads a Blob's stream into buffers handed to it, each filled whole but the last: with a BYOB

@@ -673,7 +673,7 @@ test('a worker that ends without a word fails its job; the next job works', asyn
   const { page, problems } = await filesPage();
   const original = await page.$eval('#qvx-files-worker', (script) => script.textContent);
   await page.$eval('#qvx-files-worker', (script, text) => { script.textContent = text; },
-    `${original}\nrun = async () => { close(); };`);
+    `${original}\nrun = async () => { await holding; close(); };`);
   await page.$eval('#key', (field) => { field.value = '+3'; });
   await page.$eval('#text', (field) => { field.value = 'hello'; });
   await page.evaluate(() => {
