@@ -658,7 +658,7 @@ self.postMessage = (message, transfer) => {
   for (let round = 0; round < 3; round += 1) {
     assert.equal((await runAsFieldsSay(page, 'encrypt')).status, 0);
   }
-  // The worker holds at most its reader's address, whatever the number of jobs; the page its
+  // The worker holds at most one address of its own, whatever the number of jobs; the page its
   // worker's and the download's.
   const workerAddresses = await page.evaluate(() => window.workerAddresses);
   assert.equal(workerAddresses.length, 3);
