@@ -131,5 +131,49 @@ TEST(KeyFinderTest, RanksTheTrueKeyAmongTheFirstThreeFrom8Bytes) {
     EXPECT_GE(among_three * 10, cases * 9) << among_three << " of " << cases;
 }
 
+// Listing only the likeliest few weighs the rest by a bound above their weight: it must never
+// push one of those few out, nor change their order or scores.
+TEST(KeyFinderTest, RanksTheLikeliestFewAsItRanksAll) {
+    std::vector<std::vector<std::uint8_t>> rows;
+    for (const std::string_view text : texts) {
+        std::size_t at = 0;
+        const std::vector<ShiftKey> keys = keys_of_every_class();
+        for (std::size_t key = 0; key < keys.size(); key += 2) {  // each class once
+            for (const std::size_t size : {8U, 32U, 300U}) {
+                const std::string_view part = piece(text, at % text.size(), size);
+                if (!part.empty()) {
+                    rows.push_back(row_values(part, keys[key]));
+                }
+            }
+            at += 11;
+        }
+    }
+    std::uint32_t seed = 1;
+    for (std::size_t size = 1; size < 3000; size = size * 3 + 1) {
+        std::vector<std::uint8_t> noise(size);
+        for (std::uint8_t& value : noise) {
+            seed = seed * 1103515245U + 12345U;
+            value = static_cast<std::uint8_t>(seed >> 24U);
+        }
+        rows.push_back(noise);
+    }
+    std::size_t differing = 0;
+    for (const std::vector<std::uint8_t>& values : rows) {
+        KeyFinder finder;
+        finder.take(values);
+        const std::vector<KeyGuess> all = finder.rank();
+        for (const std::size_t few : {1U, 3U, 5U}) {
+            const std::vector<KeyGuess> first = finder.rank(few);
+            for (std::size_t at = 0; at < few; ++at) {
+                differing += first[at].shift != all[at].shift || first[at].score != all[at].score ||
+                                     first[at].text_like != all[at].text_like
+                                 ? 1U
+                                 : 0U;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0U) << "of " << rows.size() << " rows";
+}
+
 }  // namespace
 }  // namespace qvx

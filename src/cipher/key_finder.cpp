@@ -132,7 +132,29 @@ constexpr std::array<Block, 56> blocks = {{
     {0x7FFFFFFF, -5, rare},      //
 }};
 
+// The blocks of the first plane, where nearly every text's characters are, 16 code points a
+// place (every block there starts at a multiple of 16): each character is weighed for each shift
+// a row is tried under.
+constexpr char32_t first_plane_end = 0x10000;
+constexpr std::array<std::uint8_t, first_plane_end / 16> first_plane_blocks = [] {
+    std::array<std::uint8_t, first_plane_end / 16> places{};
+    std::size_t block = 0;
+    for (char32_t point = 0; point < first_plane_end; point += 16) {
+        while (blocks[block + 1].first <= point) {
+            ++block;
+        }
+        places[point / 16] = static_cast<std::uint8_t>(block);
+    }
+    return places;
+}();
+static_assert(std::all_of(blocks.begin(), blocks.end(), [](const Block& block) {
+    return block.first >= first_plane_end || block.first % 16 == 0;
+}));
+
 const Block& block_of(char32_t code_point) noexcept {
+    if (code_point >= blocks.front().first && code_point < first_plane_end) {
+        return blocks[first_plane_blocks[code_point / 16]];
+    }
     const auto* const after =
         std::upper_bound(blocks.begin(), blocks.end(), code_point,
                          [](char32_t point, const Block& block) { return point < block.first; });
@@ -286,44 +308,102 @@ void KeyFinder::add_counts(const ByteCounts& counts) noexcept {
 
 namespace {
 
+// The most a byte of a character from `first` up to `end` can weigh, whatever its script.
+constexpr double heaviest(char32_t first, char32_t end) noexcept {
+    double most = invalid_weight;
+    for (std::size_t at = 0; at + 1 < blocks.size(); ++at) {
+        if (blocks[at].first < end && blocks[at + 1].first > first) {
+            most =
+                std::max(most, blocks[at].weight + (blocks[at].script == cjk ? common_weight : 0));
+        }
+    }
+    return most;
+}
+
+// A character of `length` bytes in place of as many bytes that form none: what it can gain at
+// most, and the continuation bytes it takes.
+struct Formed {
+    double gain;
+    double continuations;
+};
+constexpr std::array<Formed, 3> formed_characters() {
+    constexpr std::array<char32_t, 4> starts = {0x80, 0x800, 0x10000, 0x110000};
+    std::array<Formed, 3> formed{};
+    for (std::size_t at = 0; at < formed.size(); ++at) {
+        const auto length = static_cast<double>(at + 2);
+        formed[at] = {length * (heaviest(starts[at], starts[at + 1]) - invalid_weight), length - 1};
+    }
+    // Most gain a continuation byte first (sorted by hand: not every library's sort is constexpr).
+    const auto before = [](const Formed& one, const Formed& other) {
+        return one.gain / one.continuations > other.gain / other.continuations;
+    };
+    for (std::size_t pass = 0; pass < formed.size(); ++pass) {
+        for (std::size_t at = 0; at + 1 < formed.size(); ++at) {
+            if (before(formed[at + 1], formed[at])) {
+                std::swap(formed[at], formed[at + 1]);
+            }
+        }
+    }
+    return formed;
+}
+constexpr std::array<Formed, 3> formed_by_length = formed_characters();
+
 // Each shift's bytes below 0x80 weighed from the counts of all values, how many of them read as
-// text, and a bound on all its bytes' weight: from the kept values, how many of its bytes from
-// 0x80 up lead a character, since no more than four a lead can be well formed, and none weighs
-// more than max_high_weight a byte.
+// text, and a bound on all its bytes' weight. Of the kept values, its bytes from 0x80 up weigh
+// no more than if each lead byte began the heaviest character of its length wherever the
+// continuation bytes, which each character needs one fewer of than its length, reach; all other
+// bytes from 0x80 up form none.
 struct ShiftWeights {
     std::array<double, 256> ascii{};
     std::array<double, 256> good{};
     std::array<double, 256> bound{};
 };
 
+// The most that `high` bytes from 0x80 up can weigh, of which `leads` (by length, 2 to 4) lead a
+// character and `continuations` may continue one.
+double heaviest_high_bytes(double high, const std::array<double, 3>& leads, double continuations) {
+    double weight = high * invalid_weight;
+    for (const Formed& formed : formed_by_length) {
+        const auto length = static_cast<std::size_t>(formed.continuations) - 1;
+        const double characters = std::min(leads[length], continuations / formed.continuations);
+        weight += characters * formed.gain;
+        continuations -= characters * formed.continuations;
+    }
+    return weight;
+}
+
 ShiftWeights weigh_shifts(const std::array<std::uint64_t, 256>& counts,
                           std::span<const std::uint8_t> first, double scale, double total) {
-    constexpr double max_high_weight = 1.8 + common_weight;
-    std::array<std::uint64_t, 256> kept{};
+    std::array<double, 256> kept{};
     for (const std::uint8_t value : first) {
         ++kept[value];
     }
     ShiftWeights weights;
     for (unsigned shift = 0; shift < 256; ++shift) {
-        double leads = 0;
-        double high = 0;
-        for (unsigned value = 0; value < 256; ++value) {
-            const unsigned byte = (value + shift) & 0xFFU;
-            const auto count = static_cast<double>(counts[value]);
-            const auto kept_count = static_cast<double>(kept[value]);
-            if (byte < 0x80) {
-                weights.ascii[shift] += ascii_weights[byte] * count;
-                weights.good[shift] += ascii_weights[byte] > -1 ? count : 0;
-            } else {
-                high += kept_count;
-                leads += byte >= 0xC2 && byte <= 0xF4 ? kept_count : 0;
+        const auto kept_at = [&](unsigned byte) { return kept[(byte - shift) & 0xFFU]; };
+        double ascii = 0;
+        double good = 0;
+        auto high = static_cast<double>(first.size());
+        for (unsigned byte = 0; byte < 0x80; ++byte) {
+            const auto count = static_cast<double>(counts[(byte - shift) & 0xFFU]);
+            ascii += ascii_weights[byte] * count;
+            good += ascii_weights[byte] > -1 ? count : 0;
+            high -= kept_at(byte);
+        }
+        double continuations = 0;
+        std::array<double, 3> leads{};
+        for (unsigned byte = 0x80; byte < 0x100; ++byte) {
+            const std::size_t length = utf8_size(static_cast<unsigned char>(byte));
+            if (length != 0) {
+                leads[length - 2] += kept_at(byte);
+            } else if (byte < 0xC0) {
+                continuations += kept_at(byte);
             }
         }
-        const double formed = std::min(high, 4 * leads);
+        weights.ascii[shift] = ascii;
+        weights.good[shift] = good;
         weights.bound[shift] =
-            (weights.ascii[shift] +
-             (formed * max_high_weight + (high - formed) * invalid_weight) * scale) /
-            total;
+            (ascii + heaviest_high_bytes(high, leads, continuations) * scale) / total;
     }
     return weights;
 }
@@ -345,6 +425,7 @@ void share_likelihood(std::vector<KeyGuess>& guesses, double total) {
 }  // namespace
 
 std::vector<KeyGuess> KeyFinder::rank(std::size_t exact) const {
+    constexpr double bound_rounding = 1e-9;
     std::vector<KeyGuess> guesses(256);
     const auto total = static_cast<double>(total_);
     // What the kept values say of the bytes from 0x80 up stands for all of them.
@@ -367,7 +448,9 @@ std::vector<KeyGuess> KeyFinder::rank(std::size_t exact) const {
             std::nth_element(weighed.begin(),
                              weighed.begin() + static_cast<std::ptrdiff_t>(exact - 1),
                              weighed.end(), std::greater<>());
-            if (weights.bound[shift] < weighed[exact - 1]) {
+            // A bound summed in another order than the weight may round below it: one that only
+            // ties is weighed, so that ties fall as they do where all are weighed.
+            if (weights.bound[shift] < weighed[exact - 1] - bound_rounding) {
                 continue;
             }
         }

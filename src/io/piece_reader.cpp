@@ -76,7 +76,7 @@ struct PieceReader::Shared {
         explicit Slot(std::uint64_t first) : turn(first) {}
 
         Turn turn;
-        std::vector<char> bytes;  // the lead-in, then the piece
+        std::unique_ptr<char[]> bytes;  // the lead-in, then the piece
         Piece piece;
     };
 
@@ -91,7 +91,9 @@ struct PieceReader::Shared {
         slots.reserve(slot_count(threads));
         for (std::size_t index = 0; index < slot_count(threads); ++index) {
             Slot& slot = *slots.emplace_back(std::make_unique<Slot>(2 * index));
-            slot.bytes.resize(lead_in + piece_size);
+            // Left uninitialised: only the bytes read into it are ever looked at, and a short
+            // source never touches most of it.
+            slot.bytes.reset(new char[lead_in + piece_size]);
             slot.piece.slot = index;
         }
     }
@@ -115,9 +117,8 @@ struct PieceReader::Shared {
         piece.error.clear();
         std::size_t got = 0;
         while (got < before + piece_size) {
-            const Transfer read =
-                source.read_at(start + piece.offset - before + got, slot.bytes.data() + got,
-                               before + piece_size - got);
+            const Transfer read = source.read_at(start + piece.offset - before + got,
+                                                 slot.bytes.get() + got, before + piece_size - got);
             if (read.error) {
                 piece.error = read.error;
                 piece.lead_in = {};
@@ -132,8 +133,8 @@ struct PieceReader::Shared {
         }
         // A source that shrank while being read ends where it now ends.
         before = std::min(before, got);
-        piece.lead_in = {slot.bytes.data(), before};
-        piece.bytes = {slot.bytes.data() + before, got - before};
+        piece.lead_in = {slot.bytes.get(), before};
+        piece.bytes = {slot.bytes.get() + before, got - before};
         piece.last = piece.bytes.size() < piece_size;
         return work(piece) && !piece.last;
     }

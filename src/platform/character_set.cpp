@@ -20,10 +20,7 @@ bool has_utf8_character_set() { return true; }
 
 namespace {
 
-// The environment's locale's character set, as nl_langinfo names it; empty where the locale
-// cannot be set, which leaves the program in the C locale's ASCII. The program's own locale is
-// left as it was.
-std::string environment_codeset() {
+std::string read_environment_codeset() {
     const std::string before = std::setlocale(LC_CTYPE, nullptr);
     if (std::setlocale(LC_CTYPE, "") == nullptr) {
         return {};
@@ -33,12 +30,20 @@ std::string environment_codeset() {
     return codeset;
 }
 
+// The environment's locale's character set, as nl_langinfo names it; empty where the locale
+// cannot be set, which leaves the program in the C locale's ASCII. The program's own locale is
+// left as it was. Asked once: setting a locale reads its files.
+const std::string& environment_codeset() {
+    static const std::string codeset = read_environment_codeset();
+    return codeset;
+}
+
 bool is_utf8(std::string_view codeset) { return codeset == "UTF-8" || codeset == "utf8"; }
 
 }  // namespace
 
 bool has_byte_character_set() {
-    const std::string codeset = environment_codeset();
+    const std::string& codeset = environment_codeset();
     const bool ascii = codeset == "ANSI_X3.4-1968" || codeset == "US-ASCII" || codeset == "ASCII";
     return !codeset.empty() && !is_utf8(codeset) && !ascii;
 }

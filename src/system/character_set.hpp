@@ -1,4 +1,4 @@
-// The character set of the terminal, as the environment's locale names it.
+// The character set of the terminal, as the environment's locale names it when first asked.
 #pragma once
 
 namespace qvx {
