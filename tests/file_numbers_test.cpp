@@ -29,6 +29,31 @@ StreamRead read_in_turn(const std::string& typed) {
     return read_numbers(numbers);
 }
 
+// How many of each value `text` holds, counted a byte at a time.
+ByteCounts counts_of(const std::string& text) {
+    ByteCounts counts{};
+    for (const char byte : text) {
+        ++counts[static_cast<unsigned char>(byte)];
+    }
+    return counts;
+}
+
+// Reads a file's numbers on threads that count them: the counts of every piece handed out, added
+// up, which must be those of the text read.
+ByteCounts counted_while_read(PositionedSource& file, unsigned threads, std::size_t piece_size) {
+    const auto numbers = FileNumberStream::start(file, 3, threads, piece_size,
+                                                 fastest_step(Kernel::row_reader), true);
+    ByteCounts counts{};
+    while (numbers && !numbers->ended()) {
+        if (!numbers->next().empty()) {
+            for (std::size_t value = 0; value < counts.size(); ++value) {
+                counts[value] += numbers->counts()[value];
+            }
+        }
+    }
+    return counts;
+}
+
 std::string random_stream(std::mt19937& random, std::size_t size) {
     constexpr char stream_bytes[] = {'0', '1', '1', '0', '1', ' ', '\n', '\t', '\r', ' ', '0'};
     std::uniform_int_distribution<std::size_t> pick(0, std::size(stream_bytes) - 1);
@@ -90,6 +115,11 @@ TEST(FileNumbersTest, ReadsAsTheStreamDoesWhateverThePiecesThreadsAndReads) {
                         EXPECT_EQ(file.read(&byte, 1).count, 0U)
                             << "the file is left where reading it in turn would leave it";
                     }
+                    StringFile again(typed, most_a_read);
+                    EXPECT_EQ(counted_while_read(*again.positioned(), threads, piece_size),
+                              counts_of(expected.bytes))
+                        << threads << " threads, pieces of " << piece_size << ", input "
+                        << ::testing::PrintToString(typed);
                 }
             }
         }
@@ -147,6 +177,10 @@ TEST(FileNumbersTest, AFileThatChangesGivesWhatReadingTheBytesEachPieceReadInTur
             const StreamRead read = read_numbers(*numbers);
             EXPECT_EQ(read.bytes, expected.bytes) << threads << " threads";
             EXPECT_EQ(read.stray, expected.stray);
+            // A piece turned again is counted again.
+            ChangingFile again(typed, after, piece_size);
+            EXPECT_EQ(counted_while_read(again, threads, piece_size), counts_of(expected.bytes))
+                << threads << " threads";
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 #endif
@@ -36,6 +37,8 @@ public:
             changed_.notify_all();
         }
     }
+
+    [[nodiscard]] bool is(std::uint64_t value) const { return value_.load() == value; }
 
     // Waits until the turn is `wanted`, or until `give_up` holds, which the caller makes true
     // before it sets any turn that no one waits for.
@@ -67,10 +70,13 @@ private:
 
 }  // namespace
 
-// Piece p is read by thread p % threads into slot p % slots. There are two slots more than there
-// are threads, so that the others read on while the caller hands out a piece, and one may finish
-// a piece early; a slot is free for piece p + slots once the caller has moved past piece p. Each
-// slot's turn is 2p while it is free for piece p, 2p + 1 once piece p is in it.
+// Each thread takes the first piece no thread has taken, and reads it into slot p % slots, so that
+// a thread slowed by the machine reads fewer pieces instead of holding up the others. There are
+// two slots more than there are threads, so that the others read on while the caller hands out a
+// piece, and one may finish a piece early; a slot is free for piece p + slots once the caller has
+// moved past piece p. Each slot's turn is 2p while it is free for piece p, 2p + 1 once piece p is
+// in it. The caller, while the piece it is to hand out is still being read, reads those whose
+// slots it has freed.
 struct PieceReader::Shared {
     struct Slot {
         explicit Slot(std::uint64_t first) : turn(first) {}
@@ -82,12 +88,7 @@ struct PieceReader::Shared {
 
     Shared(PositionedSource& read, std::uint64_t from, unsigned threads, std::size_t size,
            std::size_t lead, Work worker)
-        : source(read),
-          start(from),
-          piece_size(size),
-          lead_in(lead),
-          thread_count(threads),
-          work(std::move(worker)) {
+        : source(read), start(from), piece_size(size), lead_in(lead), work(std::move(worker)) {
         slots.reserve(slot_count(threads));
         for (std::size_t index = 0; index < slot_count(threads); ++index) {
             Slot& slot = *slots.emplace_back(std::make_unique<Slot>(2 * index));
@@ -139,18 +140,41 @@ struct PieceReader::Shared {
         return work(piece) && !piece.last;
     }
 
-    // Thread `first`'s pieces in turn, until the reader is stopped or a piece of its own is the
-    // last one that can count.
-    void run(unsigned first) {
-        for (std::uint64_t index = first;; index += thread_count) {
-            Slot& slot = slot_of(index);
-            if (!wait_for(slot, 2 * index)) {
-                return;
+    // Takes the first piece that no thread has taken, where it is below `below` and may count:
+    // its index, or nothing.
+    std::optional<std::uint64_t> claim(std::uint64_t below) {
+        std::uint64_t index = unclaimed.load();
+        while (index < below && index <= end.load()) {
+            if (unclaimed.compare_exchange_weak(index, index + 1)) {
+                return index;
             }
-            // Decided before the slot is handed over: from then on another thread may refill it.
-            const bool more = fill(slot, index);
-            slot.turn.set(2 * index + 1);
-            if (!more) {
+        }
+        return std::nullopt;
+    }
+
+    // Reads piece `index`, taken, into its slot once that is free, and hands it over; false when
+    // nothing after it counts, or the reader is stopped.
+    bool take(std::uint64_t index) {
+        Slot& slot = slot_of(index);
+        if (!wait_for(slot, 2 * index)) {
+            return false;
+        }
+        // Decided before the slot is handed over: from then on another thread may refill it.
+        const bool more = fill(slot, index);
+        if (!more) {
+            std::uint64_t last = end.load();
+            while (index < last && !end.compare_exchange_weak(last, index)) {
+            }
+        }
+        slot.turn.set(2 * index + 1);
+        return more;
+    }
+
+    // A helper's pieces, until the reader is stopped or one of them is the last that can count.
+    void run() {
+        for (;;) {
+            const std::optional<std::uint64_t> index = claim(~std::uint64_t{0});
+            if (!index || !take(*index)) {
                 return;
             }
         }
@@ -160,9 +184,10 @@ struct PieceReader::Shared {
     std::uint64_t start;
     std::size_t piece_size;
     std::size_t lead_in;
-    unsigned thread_count;
     Work work;
     std::vector<std::unique_ptr<Slot>> slots;
+    std::atomic<std::uint64_t> unclaimed{0};            // the first piece no thread has taken
+    std::atomic<std::uint64_t> end{~std::uint64_t{0}};  // no piece after it counts
     std::atomic<bool> stop{false};
     std::vector<std::thread> helpers;  // threads 1 on
 };
@@ -179,7 +204,7 @@ std::unique_ptr<PieceReader> PieceReader::start(PositionedSource& source, std::u
     std::unique_ptr<PieceReader> reader(new PieceReader(std::move(shared)));
     try {
         for (unsigned index = 1; index < threads; ++index) {
-            started.helpers.emplace_back([&started, index] { started.run(index); });
+            started.helpers.emplace_back([&started] { started.run(); });
         }
     } catch (const std::system_error&) {
         return nullptr;
@@ -205,10 +230,16 @@ const Piece& PieceReader::next() {
         shared.slot_of(next_piece_ - 1).turn.set(2 * (next_piece_ - 1 + shared.slots.size()));
     }
     Shared::Slot& slot = shared.slot_of(next_piece_);
-    if (next_piece_ % shared.thread_count == 0) {
-        static_cast<void>(shared.fill(slot, next_piece_));
-    } else {
-        static_cast<void>(shared.wait_for(slot, 2 * next_piece_ + 1));
+    const std::uint64_t ready = 2 * next_piece_ + 1;
+    while (!slot.turn.is(ready)) {
+        // Rather than wait, reads a piece whose slot it has freed: this one, where no thread
+        // has taken it yet.
+        const std::optional<std::uint64_t> index = shared.claim(next_piece_ + shared.slots.size());
+        if (!index) {
+            static_cast<void>(shared.wait_for(slot, ready));
+            break;
+        }
+        static_cast<void>(shared.take(*index));
     }
     holding_ = true;
     ++next_piece_;

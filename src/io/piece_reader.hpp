@@ -25,11 +25,12 @@ struct Piece {
 };
 
 // Reads `source` from `start` to its end in pieces of `piece_size` bytes, each with up to
-// `lead_in` bytes before it. Piece p is read by thread p % threads (thread 0 is the caller's,
-// in next()) and handed to `work` on that thread, which keeps what it makes of it in room of its
-// own for `piece.slot` (slot_count(threads) slots, one piece a slot at a time) and says whether
-// any piece after it can count. The pieces come out of next() in order; memory stays at a few
-// pieces a thread whatever the source's length.
+// `lead_in` bytes before it. Each piece is read by whichever of `threads` threads is free first
+// (the caller's among them, in next(), while the piece it waits for is still being read) and
+// handed to `work` on that thread, which keeps what it makes of it in room of its own for
+// `piece.slot` (slot_count(threads) slots, one piece a slot at a time) and says whether any piece
+// after it can count. The pieces come out of next() in order; memory stays at a few pieces a
+// thread whatever the source's length.
 class PieceReader {
 public:
     using Work = std::function<bool(const Piece& piece)>;  // false: nothing after it counts
