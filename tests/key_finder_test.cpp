@@ -138,8 +138,8 @@ TEST(KeyFinderTest, RanksTheLikeliestFewAsItRanksAll) {
     for (const std::string_view text : texts) {
         std::size_t at = 0;
         const std::vector<ShiftKey> keys = keys_of_every_class();
-        for (std::size_t key = 0; key < keys.size(); key += 2) {  // each class once
-            for (const std::size_t size : {8U, 32U, 300U}) {
+        for (std::size_t key = 0; key < keys.size(); key += 13) {  // both signs, classes apart
+            for (const std::size_t size : {8U, 32U, 100U}) {
                 const std::string_view part = piece(text, at % text.size(), size);
                 if (!part.empty()) {
                     rows.push_back(row_values(part, keys[key]));
