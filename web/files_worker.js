@@ -96,19 +96,21 @@ async function readsPageFiles(probe) {
   return readsHere;
 }
 
-// The pieces the page reads for this worker, while a job reads through it.
-let fromPage = null;
+// The job's pieces while it reads them. Held here for that time: nothing else on this side holds
+// a stream whose read is pending, and Chromium collects it then, so that the read never ends.
+let reading = null;
 
 // A job's input, a piece at a time as it is read here (or by the page), in order.
 class Pieces {
   constructor(source, here) {
     this.waiting = [];
     this.ready = [];
+    this.fromPage = !here;
+    reading = this;
     if (here) {
       const pump = new PiecePump(source, (message) => this.heard(message));
       this.giveBack = (bytes) => pump.give(bytes.buffer);
     } else {
-      fromPage = this;
       this.giveBack = (bytes) => postMessage({ read: bytes.buffer }, [bytes.buffer]);
     }
     for (let count = 0; count < pieceCount; count += 1) {
@@ -136,8 +138,8 @@ class Pieces {
   }
 
   stop() {
-    if (fromPage === this) {
-      fromPage = null;
+    if (reading === this) {
+      reading = null;
     }
   }
 }
@@ -256,8 +258,8 @@ onmessage = ({ data }) => {
   if (data.stored) {
     stored.shift()(data.stored);
   } else if (data.piece || data.failed) {
-    if (fromPage) {
-      fromPage.heard(data);
+    if (reading && reading.fromPage) {
+      reading.heard(data);
     }
   } else if (data.job) {
     run(data.job).catch(fail);

@@ -194,6 +194,33 @@ for (const name of engines) {
         await tab.close();
       });
 
+    test('an empty input, typed or a file, ends at once each time; so does one that ends a piece',
+      async () => {
+        const tab = await openIn(engine, served.addresses[0].address);
+        const folder = temporaryFolder();
+        const empty = path.join(folder, 'empty');
+        writeFileSync(empty, '');
+        // Jobs on nothing, one after another: each must end, with nothing to offer.
+        for (let round = 0; round < 3; round += 1) {
+          for (const job of [{ command: 'encrypt', key: '+3' }, { command: 'decrypt', key: '+3' },
+            { command: 'encrypt', key: '+3', file: empty }]) {
+            const ended = await runJob(tab, job);
+            assert.deepEqual([ended.status, ended.size, ended.shown], [0, 0, ''],
+              `${job.command}${job.file ? ' of a file' : ''}, round ${round}`);
+          }
+        }
+        // A file as long as the pieces it is read in, to the byte.
+        const piece = Buffer.alloc(4 << 20, 'piece ');
+        const pieceFile = path.join(folder, 'piece.txt');
+        writeFileSync(pieceFile, piece);
+        const row = nativeOneShot(['encrypt', '+3', pieceFile]).output;
+        const encrypted = await runJob(tab, { command: 'encrypt', key: '+3', file: pieceFile });
+        assert.equal(encrypted.status, 0, encrypted.errors);
+        assert.deepEqual(await inPage(tab, pageResult), { size: row.length, hash: fnv(row) });
+        assert.deepEqual(tab.problems, []);
+        await tab.close();
+      });
+
     test('Find the key names the row\'s very key and puts it in the key field', async () => {
       const tab = await openIn(engine, served.addresses[0].address);
       const folder = temporaryFolder();

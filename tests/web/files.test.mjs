@@ -20,8 +20,8 @@ async function filesPage() {
 }
 
 // Runs encrypt or decrypt on the page with `key`, on `file` (a path) or else on the text typed;
-// returns the job's outcome and the errors shown.
-async function runJob(page, { command, key, file, text, wrap }) {
+// returns the job's outcome and the errors shown. A job that has not ended in `timeout` ms fails.
+async function runJob(page, { command, key, file, text, wrap, timeout = 300000 }) {
   const input = await page.$('#file');
   if (file) {
     await input.uploadFile(file);
@@ -33,7 +33,7 @@ async function runJob(page, { command, key, file, text, wrap }) {
   await page.$eval('#wrap', (field, value) => { field.value = value; }, String(wrap || 0));
   await page.evaluate(() => { window.qvx.lastJob = undefined; });
   await page.click(`#${command}`);
-  await page.waitForFunction(() => window.qvx.lastJob, { timeout: 300000 });
+  await page.waitForFunction(() => window.qvx.lastJob, { timeout });
   return {
     ...(await page.evaluate(() => window.qvx.lastJob)),
     errors: await page.$eval('#errors', (view) => view.textContent),
@@ -454,6 +454,43 @@ test('a partial result is marked as one, and an empty one offers nothing', async
   assert.deepEqual(problems, []);
   await page.close();
 });
+
+test('the reads a job waits on are not lost to the collector, whatever the input\'s size',
+  async (t) => {
+    // A browser whose collector the worker may run: it does, after each read it starts.
+    const collecting = await launch({ extraArgs: ['--js-flags=--expose-gc'] });
+    t.after(() => collecting.close());
+    const { page, problems } = await openPage(collecting);
+    await page.$eval('#qvx-files-worker', (script) => {
+      script.textContent += `
+for (const reader of [ReadableStreamBYOBReader, ReadableStreamDefaultReader]) {
+  const read = reader.prototype.read;
+  reader.prototype.read = function collectAfter(...args) {
+    const pending = read.apply(this, args);
+    setTimeout(() => gc(), 0);
+    return pending;
+  };
+}
+const readAll = Blob.prototype.arrayBuffer;
+Blob.prototype.arrayBuffer = function collectAfter() {
+  const pending = readAll.call(this);
+  setTimeout(() => gc(), 0);
+  return pending;
+};
+`;
+    });
+    const folder = temporaryFolder();
+    const file = path.join(folder, 'pieces.txt');
+    writeFileSync(file, Buffer.alloc((9 << 20) + 5, 'three pieces '));
+    for (const job of [{ text: 'abc' }, { text: '' }, { file }, { text: '' }]) {
+      const ended = await runJob(page, { command: 'encrypt', key: '+3', timeout: 60000, ...job });
+      const native = job.file ? nativeOneShot(['encrypt', '+3', file]) :
+        nativeOneShot(['encrypt', '+3'], { input: job.text });
+      assert.deepEqual([ended.status, ended.size], [0, native.output.length],
+        job.file ? 'a file' : job.text);
+    }
+    assert.deepEqual(problems, []);
+  });
 
 test('keys: blanks around them ignored, Enter in the field runs, any length through the heap',
   async () => {
