@@ -194,7 +194,7 @@ for (const name of engines) {
         await tab.close();
       });
 
-    test('an empty input, typed or a file, ends at once each time; so does one that ends a piece',
+    test('an empty input, typed or a file, ends each time; so does one as long as a piece',
       async () => {
         const tab = await openIn(engine, served.addresses[0].address);
         const folder = temporaryFolder();
