@@ -463,20 +463,15 @@ test('the reads a job waits on are not lost to the collector, whatever the input
     const { page, problems } = await openPage(collecting);
     await page.$eval('#qvx-files-worker', (script) => {
       script.textContent += `
-for (const reader of [ReadableStreamBYOBReader, ReadableStreamDefaultReader]) {
-  const read = reader.prototype.read;
-  reader.prototype.read = function collectAfter(...args) {
-    const pending = read.apply(this, args);
+for (const [owner, name] of [[ReadableStreamBYOBReader.prototype, 'read'],
+  [ReadableStreamDefaultReader.prototype, 'read'], [Blob.prototype, 'arrayBuffer']]) {
+  const started = owner[name];
+  owner[name] = function collectAfter(...args) {
+    const pending = started.apply(this, args);
     setTimeout(() => gc(), 0);
     return pending;
   };
 }
-const readAll = Blob.prototype.arrayBuffer;
-Blob.prototype.arrayBuffer = function collectAfter() {
-  const pending = readAll.call(this);
-  setTimeout(() => gc(), 0);
-  return pending;
-};
 `;
     });
     const folder = temporaryFolder();
