@@ -26,14 +26,17 @@ const holding = self.navigator && navigator.locks && self.name ?
     }).catch(resolve);
   }) : Promise.resolve();
 
-// The page's answers to the chunks sent, in the order sent.
+// The page's answers to the chunks sent, in the order sent, and the job they are for: an answer
+// for any other job is not this one's.
 const stored = [];
+let storing = null;
 
 // The result, copied into chunks of `size` bytes as the program writes it; a chunk is sent to
 // the page once full.
 class Chunks {
-  constructor(size) {
+  constructor(size, job) {
     this.size = size;
+    this.job = job;
     this.spare = [];
     this.full = [];
     this.sent = [];  // the page's answers to the chunks it holds
@@ -74,7 +77,7 @@ class Chunks {
       }
       this.sent.push(new Promise((resolve) => {
         stored.push(resolve);
-        postMessage({ chunk }, [chunk.buffer]);
+        postMessage({ job: this.job, chunk }, [chunk.buffer]);
       }));
     }
     if (last) {
@@ -98,20 +101,24 @@ async function readsPageFiles(probe) {
 
 // The job's pieces while it reads them. Held here for that time: nothing else on this side holds
 // a stream whose read is pending, and Chromium collects it then, so that the read never ends.
+// Only its job's pieces are fed to it: a piece that names another job is dropped.
 let reading = null;
 
-// A job's input, a piece at a time as it is read here (or by the page), in order.
+// A job's input, a piece at a time as it is read here (or by the page), in order. Once stopped,
+// its stream is given up (here) or the page is told to give up its own.
 class Pieces {
-  constructor(source, here) {
+  constructor(source, here, job) {
     this.waiting = [];
     this.ready = [];
     this.fromPage = !here;
+    this.job = job;
     reading = this;
     if (here) {
-      const pump = new PiecePump(source, (message) => this.heard(message));
-      this.giveBack = (bytes) => pump.give(bytes.buffer);
+      this.pump = new PiecePump(source, (message) => this.heard(message));
+      this.giveBack = (bytes) => this.pump.give(bytes.buffer);
     } else {
-      this.giveBack = (bytes) => postMessage({ read: bytes.buffer }, [bytes.buffer]);
+      this.pump = null;
+      this.giveBack = (bytes) => postMessage({ job, read: bytes.buffer }, [bytes.buffer]);
     }
     for (let count = 0; count < pieceCount; count += 1) {
       this.giveBack(new Uint8Array(pieceSize));
@@ -141,16 +148,24 @@ class Pieces {
     if (reading === this) {
       reading = null;
     }
+    if (this.pump) {
+      this.pump.stop();
+    } else {
+      postMessage({ job: this.job, readEnd: true });
+    }
   }
 }
 
-// Runs one job: {command (0 encrypt, 1 decrypt, 2 find the key), key, name, wrap, source (a Blob), chunkSize, budget (the most bytes of
-// result the page keeps, or null where it goes to a file), copySize, probe (a Blob of the page's,
-// to learn whether this worker may read the page's files)}.
+// Runs one job: {id (which every message of the job names), command (0 encrypt, 1 decrypt, 2
+// find the key), key, name, wrap, source (a Blob), chunkSize, budget (the most bytes of result
+// the page keeps, or null where it goes to a file), copySize, probe (a Blob of the page's, to
+// learn whether this worker may read the page's files)}.
 async function run(job) {
   const module = await ready;
   const texts = [encoder.encode(job.key), encoder.encode(job.name)];
-  const result = new Chunks(job.chunkSize);
+  const result = new Chunks(job.chunkSize, job.id);
+  stored.length = 0;
+  storing = job.id;
   const errors = [];
   const shown = [];
   let piece = new Uint8Array(0);
@@ -178,11 +193,11 @@ async function run(job) {
   // A result kept on the page must fit its limit: the most this key can make of this input.
   const largest = status === 0 ? module._qvx_job_largest_result(total) : 0;
   if (job.budget !== null && largest > job.budget) {
-    postMessage({ tooLarge: largest });
+    postMessage({ job: job.id, tooLarge: largest });
     return;
   }
   if (status === 0) {
-    const pieces = new Pieces(job.source, await readsPageFiles(job.probe));
+    const pieces = new Pieces(job.source, await readsPageFiles(job.probe), job.id);
     let done = 0;
     try {
       for (;;) {
@@ -196,11 +211,15 @@ async function run(job) {
         pieceAt = 0;
         const more = module._qvx_job_feed(piece.length, got.last ? 1 : 0);
         done += piece.length;
-        pieces.giveBack(piece);
+        // A buffer goes back to be filled only while the job reads on.
+        const reads = !got.last && more;
+        if (reads) {
+          pieces.giveBack(piece);
+        }
         piece = new Uint8Array(0);
-        postMessage({ progress: { done, total } });
+        postMessage({ job: job.id, progress: { done, total } });
         await result.send(false);
-        if (got.last || !more) {
+        if (!reads) {
           break;
         }
       }
@@ -212,6 +231,7 @@ async function run(job) {
   const whole = status !== 2 && module._qvx_job_whole() === 1;
   await result.send(true);
   postMessage({
+    job: job.id,
     done: {
       status,
       whole,
@@ -249,21 +269,23 @@ function concatenate(parts) {
 
 // Whatever stops a job (a throw, a rejection, the engine out of memory, a trap in the program)
 // reaches the page as one message; the page then starts a new worker for the next job.
-function fail(error) {
+function fail(error, job) {
   const name = error && error.name ? `${error.name}: ` : '';
-  postMessage({ failed: `${name}${error && error.message ? error.message : error}` });
+  postMessage({ job, failed: `${name}${error && error.message ? error.message : error}` });
 }
 
 onmessage = ({ data }) => {
   if (data.stored) {
-    stored.shift()(data.stored);
+    if (data.job === storing && stored.length > 0) {
+      stored.shift()(data.stored);
+    }
   } else if (data.piece || data.failed) {
-    if (reading && reading.fromPage) {
+    if (reading && reading.fromPage && reading.job === data.job) {
       reading.heard(data);
     }
-  } else if (data.job) {
-    run(data.job).catch(fail);
+  } else if (data.run) {
+    run(data.run).catch((error) => fail(error, data.run.id));
   } else if ('advise' in data) {
-    advise(data.advise).catch(fail);
+    advise(data.advise).catch((error) => fail(error, null));
   }
 };

@@ -274,6 +274,7 @@
   let downloadAddress = null;
   let lastCommandDecrypts = false;
   let job = null;  // the job running, from its click until its end is shown
+  let jobs = 0;    // jobs started, which number them
   let kept = null; // the last whole result kept on the page: {blob, name, decrypt, key}
   let resultBlob = null;  // what the download link offers
 
@@ -353,7 +354,8 @@
           watchWorker(started, data.holding);
         } else if (data.advice) {
           showAdvice(data.advice);
-        } else if (job && job.heard) {
+        } else if (job && job.heard && (data.job === job.id || data.job === null)) {
+          // A message of a job that has ended is dropped: nothing of it reaches the next.
           job.heard(data);
         }
       };
@@ -429,7 +431,7 @@
     }
 
     // Stores `chunk` after those before it, then hands its memory back to the worker.
-    take(chunk, from) {
+    take(chunk, from, id) {
       this.held += chunk.length;
       this.mostHeld = Math.max(this.mostHeld, this.held);
       this.queue = this.queue.then(async () => {
@@ -445,7 +447,7 @@
           }
         }
         this.held -= chunk.length;
-        from.postMessage({ stored: chunk.buffer }, [chunk.buffer]);
+        from.postMessage({ job: id, stored: chunk.buffer }, [chunk.buffer]);
       });
     }
 
@@ -567,12 +569,17 @@
       return null;
     }
     const started = performance.now();
-    job = { progress: [], heard: null, pump: null };
+    jobs += 1;
+    job = { id: jobs, progress: [], heard: null, pump: null };
     const current = job;
     setBusy(true);
     try {
       return await runJob(current, command, started);
     } finally {
+      // However it ended, its input is given up: no piece of it is read or sent again.
+      if (current.pump) {
+        current.pump.stop();
+      }
       job = null;
       setBusy(false);
     }
@@ -621,19 +628,23 @@
         if (data.progress) {
           showProgress(data.progress.done, data.progress.total, started);
         } else if (data.chunk) {
-          store.take(data.chunk, thread);
+          store.take(data.chunk, thread, current.id);
         } else if (data.read) {
           // This worker may not read the page's files: the page reads them for it.
-          current.pump = current.pump ||
-            new PiecePump(source, (message, transfer) => thread.postMessage(message, transfer));
+          current.pump = current.pump || new PiecePump(source,
+            (message, transfer) => thread.postMessage({ ...message, job: current.id }, transfer));
           current.pump.give(data.read);
+        } else if (data.readEnd) {
+          if (current.pump) {
+            current.pump.stop();
+          }
         } else {
           current.heard = () => {};
           resolve(data);
         }
       };
-      thread.postMessage({ job: { command: guess ? 2 : decrypt ? 1 : 0, key, name, wrap, source,
-        chunkSize, budget, copySize, probe: new Blob(['q']) } });
+      thread.postMessage({ run: { id: current.id, command: guess ? 2 : decrypt ? 1 : 0, key, name,
+        wrap, source, chunkSize, budget, copySize, probe: new Blob(['q']) } });
     });
 
     if (heard.tooLarge) {

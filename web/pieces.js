@@ -50,22 +50,41 @@ class StreamPieces {
     }
     return { buffer, filled, last: false };
   }
+
+  // Gives the stream up: a read still pending ends, and the browser stops reading the input.
+  cancel() {
+    (this.byob || this.reader).cancel().catch(() => {});
+  }
 }
 
 // Hands out the pieces of one input as buffers come back, in order: `post(message, transfer)`
-// sends each piece ({piece}) or a failure to read ({failed}).
+// sends each piece ({piece}) or a failure to read ({failed}). Once stopped it sends nothing more,
+// not even the piece being read then: what a job has ended with can reach no other job.
 class PiecePump {
   constructor(source, post) {
     this.pieces = new StreamPieces(source);
     this.post = post;
     this.free = [];
     this.ended = false;
+    this.stopped = false;
     this.filling = false;
   }
 
   give(buffer) {
+    if (this.stopped) {
+      return;
+    }
     this.free.push(buffer);
     this.pump();
+  }
+
+  stop() {
+    if (!this.stopped) {
+      this.stopped = true;
+      this.ended = true;
+      this.free = [];
+      this.pieces.cancel();
+    }
   }
 
   async pump() {
@@ -76,9 +95,15 @@ class PiecePump {
     while (!this.ended && this.free.length > 0) {
       try {
         const piece = await this.pieces.fill(this.free.shift());
+        if (this.stopped) {
+          break;
+        }
         this.ended = piece.last;
         this.post({ piece }, [piece.buffer]);
       } catch (error) {
+        if (this.stopped) {
+          break;
+        }
         this.ended = true;
         this.post({ failed: true });
       }

@@ -115,6 +115,70 @@ async function screenshot(tab, engine, what) {
 
 const noSidewaysScroll = () => document.documentElement.scrollWidth <= window.innerWidth;
 
+// Makes this global (the page's or the worker's) read Blobs one way: 'default' takes BYOB readers
+// away, so the default reader runs; 'bytes' turns every Blob's stream into a byte stream, so the
+// BYOB reader runs even where the engine's own are not (where the engine has byte streams);
+// 'page' refuses the worker's reads of the page's files, so the page reads them for it; 'slow'
+// makes every piece take 100 ms more to read, so that a job's reads are still under way when the
+// next job starts. Run in the page as it is, and in the worker from its source.
+function forceReading(mode) {
+  if (mode === 'default') {
+    const getReader = ReadableStream.prototype.getReader;
+    ReadableStream.prototype.getReader = function onlyDefault(options) {
+      if (options && options.mode === 'byob') {
+        throw new TypeError('no BYOB reader here');
+      }
+      return getReader.call(this, options);
+    };
+  } else if (mode === 'bytes') {
+    try {
+      new ReadableStream({ type: 'bytes' }).getReader({ mode: 'byob' });
+    } catch (error) {
+      return false;
+    }
+    const stream = Blob.prototype.stream;
+    Blob.prototype.stream = function byteStream() {
+      const reader = stream.call(this).getReader();
+      return new ReadableStream({
+        type: 'bytes',
+        async pull(controller) {
+          const { value, done } = await reader.read();
+          if (done) {
+            controller.close();
+            if (controller.byobRequest) {
+              controller.byobRequest.respond(0);
+            }
+          } else if (value.byteLength > 0) {
+            controller.enqueue(value);
+          }
+        },
+        cancel(reason) { return reader.cancel(reason); },
+      });
+    };
+  } else if (mode === 'page') {
+    Blob.prototype.arrayBuffer = () => Promise.reject(new TypeError('not read here'));
+  } else if (mode === 'slow') {
+    // eslint-disable-next-line no-undef
+    const fill = StreamPieces.prototype.fill;
+    // eslint-disable-next-line no-undef
+    StreamPieces.prototype.fill = async function slowFill(buffer) {
+      const piece = await fill.call(this, buffer);
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      return piece;
+    };
+  }
+  return true;
+}
+
+// Each way a job's input is read: by the worker or by the page, each with a byte stream's BYOB
+// reader or the default reader.
+const readingPaths = [
+  { name: 'the worker, a byte stream', worker: ['bytes', 'slow'], page: [] },
+  { name: 'the worker, the default reader', worker: ['default', 'slow'], page: [] },
+  { name: 'the page, a byte stream', worker: ['page'], page: ['bytes', 'slow'] },
+  { name: 'the page, the default reader', worker: ['page'], page: ['default', 'slow'] },
+];
+
 for (const name of engines) {
   describe(name, () => {
     let engine;
@@ -298,6 +362,80 @@ Pieces.prototype.next = async function next() {
       assert.deepEqual(tab.problems, []);
       await tab.close();
     });
+
+    test('jobs back to back on every way of reading: nothing of one reaches the next',
+      async () => {
+        const folder = temporaryFolder();
+        // A row of 20 MiB with a stray byte near its start, which stops its job at once, and a
+        // row that takes a while, to cancel.
+        const row = nativeOneShot(['encrypt', '+3'],
+          { input: Buffer.alloc(3 << 20, 'abcdefghijklmnopqrstuvwxyz') }).output;
+        const stray = Buffer.concat([Buffer.from('1100100 10x1 '), row]);
+        const strayFile = path.join(folder, 'stray.row');
+        writeFileSync(strayFile, stray);
+        const longFile = path.join(folder, 'long.row');
+        writeFileSync(longFile, row);
+        // A job on a file of this name waits for ever after its first piece, while its reading
+        // goes on, until it is cancelled.
+        const holdFile = path.join(folder, 'hold.row');
+        writeFileSync(holdFile, row);
+        const hold = `
+const runAny = run;
+let holdsJob = false;
+run = (job) => { holdsJob = job.name === 'hold.row'; return runAny(job); };
+const nextPiece = Pieces.prototype.next;
+Pieces.prototype.next = async function next() {
+  this.handed = (this.handed || 0) + 1;
+  return holdsJob && this.handed > 1 ? new Promise(() => {}) : nextPiece.call(this);
+};
+`;
+        const abc = nativeOneShot(['encrypt', '+3'], { input: 'abc' }).output.toString();
+        const strayNative = nativeOneShot(['decrypt', '+3', 'stray.row'], { cwd: folder });
+        for (const reading of readingPaths) {
+          const tab = await openIn(engine, served.addresses[0].address);
+          await inPage(tab, (modes, force, held) => {
+            const script = document.getElementById('qvx-files-worker');
+            script.textContent += modes.map((mode) => `\n(${force})(${JSON.stringify(mode)});\n`)
+              .join('') + held;
+            return true;
+          }, reading.worker, forceReading.toString(), hold);
+          for (const mode of reading.page) {
+            await inPage(tab, forceReading, mode);
+          }
+          for (let round = 0; round < 3; round += 1) {
+            const label = `${reading.name}, round ${round}`;
+            const stopped = await runJob(tab, { command: 'decrypt', key: '+3', file: strayFile });
+            assert.deepEqual([stopped.status, stopped.errors], [strayNative.status,
+              strayNative.errors], label);
+            const quick = await runJob(tab, { command: 'encrypt', key: '+3', text: 'abc' });
+            assert.deepEqual([quick.status, quick.size, quick.shown === abc], [0, abc.length, true],
+              `${label}: after a job stopped at an error`);
+
+            await tab.upload(holdFile);
+            await inPage(tab, () => {
+              document.getElementById('key').value = '+3';
+              window.qvx.lastJob = undefined;
+              document.getElementById('decrypt').click();
+              return true;
+            });
+            await waitFor(tab, () => document.getElementById('progress').value > 0);
+            await inPage(tab, () => {
+              document.getElementById('cancel').click();
+              return true;
+            });
+            assert.equal((await waitFor(tab, () => window.qvx.lastJob)).outcome, 'cancelled',
+              label);
+            const again = await runJob(tab, { command: 'encrypt', key: '+3', text: 'abc' });
+            assert.deepEqual([again.status, again.size, again.shown === abc], [0, abc.length, true],
+              `${label}: after a cancelled job`);
+            const whole = await runJob(tab, { command: 'decrypt', key: '+3', file: longFile });
+            assert.equal(whole.status, 0, `${label}: ${whole.errors}`);
+            assert.equal(whole.size, 3 << 20, label);
+          }
+          assert.deepEqual(tab.problems, [], reading.name);
+          await tab.close();
+        }
+      });
 
     test('Tab reaches the controls, and at 390 px nothing scrolls sideways', async () => {
       const tab = await openIn(engine, served.addresses[1].address);

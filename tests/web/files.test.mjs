@@ -279,9 +279,10 @@ test('Cancel stops a 300 MiB decrypt at once, offers nothing of it, and the next
   });
 
 // A save dialog's file, as the page is handed one: a writable stream that keeps what it is
-// written, and whether it was closed or given up.
-async function pretendToSave(page, { refuse } = {}) {
-  await page.evaluate((refused) => {
+// written, and whether it was closed or given up; with `slow`, each write takes 40 ms, so that
+// chunks wait on the page for as many as the worker may send.
+async function pretendToSave(page, { refuse, slow } = {}) {
+  await page.evaluate((refused, slowly) => {
     window.saved = { chunks: [], closed: false, aborted: false };
     window.showSaveFilePicker = async ({ suggestedName }) => {
       if (refused) {
@@ -290,13 +291,18 @@ async function pretendToSave(page, { refuse } = {}) {
       return {
         name: suggestedName,
         createWritable: async () => new WritableStream({
-          write(chunk) { window.saved.chunks.push(chunk.slice()); },
+          async write(chunk) {
+            window.saved.chunks.push(chunk.slice());
+            if (slowly) {
+              await new Promise((resolve) => setTimeout(resolve, 40));
+            }
+          },
           close() { window.saved.closed = true; },
           abort() { window.saved.aborted = true; },
         }),
       };
     };
-  }, Boolean(refuse));
+  }, Boolean(refuse), Boolean(slow));
   await page.$eval('#to-file', (box) => { box.checked = true; });
 }
 
@@ -311,14 +317,16 @@ test('a result saved to a file goes there as it is made, in the same memory what
     const textFile = path.join(folder, 'big.txt');
     writeFileSync(textFile, text);
     const row = nativeOneShot(['encrypt', '+3', textFile]).output;
-    await pretendToSave(page);
+    await pretendToSave(page, { slow: true });
     await (await page.$('#file')).uploadFile(textFile);
     await page.$eval('#key', (field) => { field.value = '+3'; });
     const job = await runAsFieldsSay(page, 'encrypt');
     assert.equal(job.status, 0);
     assert.equal(job.size, row.length);
-    // At most a few chunks of 16 MiB were held at once, of a row of over 100 MiB.
-    assert.ok(job.mostHeld <= 48 << 20, `held ${job.mostHeld} bytes at once`);
+    // Of a row of over 100 MiB, written slowly, no more than two chunks of 16 MiB were held at
+    // once, and two were.
+    assert.ok(job.mostHeld <= 32 << 20, `held ${job.mostHeld} bytes at once`);
+    assert.ok(job.mostHeld > 16 << 20, `held ${job.mostHeld} bytes at once`);
     const saved = await page.evaluate(async () => {
       const size = window.saved.chunks.reduce((sum, chunk) => sum + chunk.length, 0);
       const bytes = new Uint8Array(size);
@@ -561,16 +569,24 @@ test('a name\'s direction controls are shown as <U+202E>, and the saved name kee
   async () => {
     const { page, problems } = await filesPage();
     const folder = temporaryFolder();
-    const file = path.join(folder, 'invoice\u202ewor.txt');
-    writeFileSync(file, 'some text');
-    await (await page.$('#file')).uploadFile(file);
-    assert.equal(await page.$eval('#file-name', (label) => label.textContent),
-      'invoice<U+202E>wor.txt (9 bytes)');
-    await page.$eval('#key', (field) => { field.value = '+200'; });
-    assert.equal((await runAsFieldsSay(page, 'encrypt')).status, 0);
-    const link = await page.$eval('#download', (a) => [a.textContent, a.download]);
-    assert.equal(link[0], 'Download invoice<U+202E>wor.txt.row (90 bytes)');
-    assert.equal(link[1], 'invoice\u202ewor.txt.row');
+    // Every character that turns text around: the marks, the embeddings and overrides, and the
+    // isolates.
+    const controls = [0x061c, 0x200e, 0x200f, 0x202a, 0x202b, 0x202c, 0x202d, 0x202e, 0x2066,
+      0x2067, 0x2068, 0x2069];
+    for (const code of controls) {
+      const control = String.fromCharCode(code);
+      const shownControl = `<U+${code.toString(16).toUpperCase().padStart(4, '0')}>`;
+      const file = path.join(folder, `invoice${control}wor.txt`);
+      writeFileSync(file, 'some text');
+      await (await page.$('#file')).uploadFile(file);
+      assert.equal(await page.$eval('#file-name', (label) => label.textContent),
+        `invoice${shownControl}wor.txt (9 bytes)`);
+      await page.$eval('#key', (field) => { field.value = '+200'; });
+      assert.equal((await runAsFieldsSay(page, 'encrypt')).status, 0);
+      const link = await page.$eval('#download', (a) => [a.textContent, a.download]);
+      assert.equal(link[0], `Download invoice${shownControl}wor.txt.row (90 bytes)`);
+      assert.equal(link[1], `invoice${control}wor.txt.row`);
+    }
     assert.deepEqual(problems, []);
     await page.close();
   });
