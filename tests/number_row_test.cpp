@@ -285,6 +285,41 @@ TEST(NumberRowTest, EveryStepReadsAStreamAsTheByteStepDoes) {
     }
 }
 
+TEST(NumberRowTest, EveryStepReadsRowsOfEachShapeAsTheByteStepDoes) {
+    // Rows whose numbers all have the same few lengths, as rows of one kind of text have: every
+    // step meets them at every place of its width, between single spaces and runs of blanks.
+    const struct {
+        int shortest;
+        int longest;
+    } shapes[] = {{1, 1}, {1, 3}, {6, 7}, {8, 8}, {9, 16}, {32, 32}};
+    const std::string separators[] = {" ", "  \t", "\r\n ", "\f"};
+    std::mt19937 random(20270103);
+    for (const auto& shape : shapes) {
+        std::uniform_int_distribution<int> length(shape.shortest, shape.longest);
+        std::bernoulli_distribution one(0.5);
+        for (const std::string& separator : separators) {
+            std::string typed;
+            while (typed.size() < 600) {
+                for (int digit = length(random); digit > 0; --digit) {
+                    typed += one(random) ? '1' : '0';
+                }
+                typed += separator;
+            }
+            for (std::size_t shift = 0; shift < 64; ++shift) {
+                const std::string shifted = std::string(shift, ' ') + typed;
+                const StreamRead expected = read_stream(shifted, Step::byte, 4096);
+                for (const Step step : compiled_steps()) {
+                    const StreamRead read = read_stream(shifted, step, 4096);
+                    ASSERT_EQ(read.bytes, expected.bytes)
+                        << name_of(step) << ", " << shape.shortest << " to " << shape.longest
+                        << " digits, shift " << shift;
+                    ASSERT_EQ(read.stray, expected.stray) << name_of(step);
+                }
+            }
+        }
+    }
+}
+
 TEST(NumberRowTest, DecryptReadsRandomRows) {
     std::mt19937 random(20261216);
     for (const std::size_t numbers : {1U, 2U, 7U, 100U, 30000U}) {

@@ -6,12 +6,11 @@
 
 namespace qvx::simd {
 
-// `Half` has the operations of a layer (layer.hpp) on its 16-byte Lane, with high_bits giving
-// 16 bits and moved_up reaching into the register before.
+// `Half` has the operations of a layer (layer.hpp) on its 16-byte Lane, with high_bits giving 16
+// bits, word_high_bits 8, and store_picked taking one lane.
 template <class Half>
 struct LanePair {
     using Lane = typename Half::Lane;
-    static constexpr unsigned few_ends = Half::few_ends;
     struct Bytes {
         Lane low;
         Lane high;
@@ -42,6 +41,9 @@ struct LanePair {
     static Bytes repeat_word(std::uint64_t word) {
         return {Half::repeat_word(word), Half::repeat_word(word)};
     }
+    static Bytes repeat_words(std::uint64_t a, std::uint64_t b) {
+        return {Half::repeat_words(a, b), Half::repeat_words(a, b)};
+    }
 
     static Bytes both(Bytes a, Bytes b) {
         return {Half::both(a.low, b.low), Half::both(a.high, b.high)};
@@ -67,17 +69,8 @@ struct LanePair {
     static Bytes equal(Bytes a, Bytes b) {
         return {Half::equal(a.low, b.low), Half::equal(a.high, b.high)};
     }
-    static Bytes negative(Bytes bytes) {
-        return {Half::negative(bytes.low), Half::negative(bytes.high)};
-    }
-    template <int N>
-    static Bytes shifted_up(Bytes bytes) {
-        return {Half::template shifted_up<N>(bytes.low), Half::template shifted_up<N>(bytes.high)};
-    }
-    template <int N>
-    static Bytes moved_up(Bytes now, Bytes before) {
-        return {Half::template moved_up<N>(now.low, before.high),
-                Half::template moved_up<N>(now.high, now.low)};
+    static Bytes reversed(Bytes bytes) {
+        return {Half::reversed(bytes.high), Half::reversed(bytes.low)};
     }
     static Bytes look_up(Bytes table, Bytes places) {
         return {Half::look_up(table.low, places.low), Half::look_up(table.high, places.high)};
@@ -93,12 +86,29 @@ struct LanePair {
     static std::uint32_t high_bits(Bytes bytes) {
         return Half::high_bits(bytes.low) | (Half::high_bits(bytes.high) << 16U);
     }
+    static Bytes words_moved_down(Bytes words, Bytes amounts, Bytes factors) {
+        return {Half::words_moved_down(words.low, amounts.low, factors.low),
+                Half::words_moved_down(words.high, amounts.high, factors.high)};
+    }
+    static Bytes words_equal(Bytes a, Bytes b) {
+        return {Half::words_equal(a.low, b.low), Half::words_equal(a.high, b.high)};
+    }
+    template <int N>
+    static Bytes words_shifted_up(Bytes bytes) {
+        return {Half::template words_shifted_up<N>(bytes.low),
+                Half::template words_shifted_up<N>(bytes.high)};
+    }
+    static std::uint32_t word_high_bits(Bytes a, Bytes b) {
+        return Half::word_high_bits(a.low) | (Half::word_high_bits(b.low) << 8U) |
+               (Half::word_high_bits(a.high) << 16U) | (Half::word_high_bits(b.high) << 24U);
+    }
     static bool any(Bytes bytes) { return Half::any(Half::either(bytes.low, bytes.high)); }
-    static void store_picked(Lane table, std::uint64_t places, void* to) {
-        Half::store_picked(table, places, to);
+    static void store_picked(Bytes bytes, std::uint64_t places_0, void* to_0,
+                             std::uint64_t places_1, void* to_1) {
+        Half::store_picked(bytes.high, places_1, to_1);
+        Half::store_picked(bytes.low, places_0, to_0);
     }
     static unsigned count(std::uint32_t bits) { return Half::count(bits); }
-    static unsigned lowest(std::uint32_t bits) { return Half::lowest(bits); }
 };
 
 }  // namespace qvx::simd

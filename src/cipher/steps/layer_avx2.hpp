@@ -12,7 +12,6 @@ namespace qvx::simd::avx2 {
 struct Layer {
     using Bytes = __m256i;
     using Lane = __m128i;
-    static constexpr unsigned few_ends = 4;
 
     static Bytes load(const void* from) {
         return _mm256_loadu_si256(static_cast<const __m256i*>(from));
@@ -40,6 +39,10 @@ struct Layer {
     static Bytes repeat_word(std::uint64_t word) {
         return _mm256_set1_epi64x(static_cast<long long>(word));
     }
+    static Bytes repeat_words(std::uint64_t a, std::uint64_t b) {
+        return _mm256_set_epi64x(static_cast<long long>(b), static_cast<long long>(a),
+                                 static_cast<long long>(b), static_cast<long long>(a));
+    }
 
     static Bytes both(Bytes a, Bytes b) { return _mm256_and_si256(a, b); }
     static Bytes either(Bytes a, Bytes b) { return _mm256_or_si256(a, b); }
@@ -49,19 +52,12 @@ struct Layer {
     static Bytes subtract(Bytes a, Bytes b) { return _mm256_sub_epi8(a, b); }
     static Bytes subtract_saturated(Bytes a, Bytes b) { return _mm256_subs_epu8(a, b); }
     static Bytes equal(Bytes a, Bytes b) { return _mm256_cmpeq_epi8(a, b); }
-    static Bytes negative(Bytes bytes) { return _mm256_cmpgt_epi8(_mm256_setzero_si256(), bytes); }
-    template <int N>
-    static Bytes shifted_up(Bytes bytes) {
-        if constexpr (N == 1) {
-            return _mm256_add_epi8(bytes, bytes);  // bytes do not carry into each other
-        } else {
-            return _mm256_and_si256(_mm256_slli_epi16(bytes, N),
-                                    splat(static_cast<std::uint8_t>(0xFFU << N)));
-        }
-    }
-    template <int N>
-    static Bytes moved_up(Bytes now, Bytes before) {
-        return _mm256_alignr_epi8(now, _mm256_permute2x128_si256(before, now, 0x21), 16 - N);
+    static Bytes reversed(Bytes bytes) {
+        // The bytes of each lane turned round, then the lanes swapped.
+        const __m256i turned = _mm256_shuffle_epi8(
+            bytes, _mm256_set_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3,
+                                   4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+        return _mm256_permute4x64_epi64(turned, 0x4E);
     }
     static Bytes look_up(Bytes table, Bytes places) { return _mm256_shuffle_epi8(table, places); }
     static Bytes look_up_low_4(Bytes table, Bytes bytes) { return look_up(table, bytes); }
@@ -77,16 +73,32 @@ struct Layer {
     static std::uint32_t high_bits(Bytes bytes) {
         return static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes));
     }
+    static std::uint32_t word_high_bits(Bytes a, Bytes b) {
+        // Packed to bytes, each lane's words of a in its first 8 bytes and of b in the next 8.
+        return high_bits(_mm256_packs_epi16(a, b));
+    }
+    template <int N>
+    static Bytes words_shifted_up(Bytes bytes) {
+        return _mm256_slli_epi16(bytes, N);
+    }
+    static Bytes words_equal(Bytes a, Bytes b) { return _mm256_cmpeq_epi16(a, b); }
+    static Bytes words_moved_down(Bytes words, Bytes /*amounts*/, Bytes factors) {
+        return _mm256_mulhi_epu16(words, factors);
+    }
     static bool any(Bytes bytes) { return _mm256_testz_si256(bytes, bytes) == 0; }
-    static void store_picked(Lane table, std::uint64_t places, void* to) {
-        _mm_storel_epi64(
-            static_cast<__m128i*>(to),
-            _mm_shuffle_epi8(table, _mm_cvtsi64_si128(static_cast<long long>(places))));
+    static void store_picked(Bytes bytes, std::uint64_t places_0, void* to_0,
+                             std::uint64_t places_1, void* to_1) {
+        // One lookup for both lanes; the second lane is stored from its own 16 bytes.
+        const __m256i places =
+            _mm256_blend_epi32(_mm256_set1_epi64x(static_cast<long long>(places_0)),
+                               _mm256_set1_epi64x(static_cast<long long>(places_1)), 0xF0);
+        const __m256i picked = _mm256_shuffle_epi8(bytes, places);
+        _mm_storel_epi64(static_cast<__m128i*>(to_1), _mm256_extracti128_si256(picked, 1));
+        _mm_storel_epi64(static_cast<__m128i*>(to_0), _mm256_castsi256_si128(picked));
     }
     static unsigned count(std::uint32_t bits) {
         return static_cast<unsigned>(_mm_popcnt_u32(bits));
     }
-    static unsigned lowest(std::uint32_t bits) { return _tzcnt_u32(bits); }
 };
 
 }  // namespace qvx::simd::avx2

@@ -14,13 +14,13 @@ namespace qvx::simd::neon {
 // LanePair's Half: the operations of layer.hpp on one register.
 struct Half {
     using Lane = uint8x16_t;
-    // As AVX2's; not measured, for want of an ARM machine.
-    static constexpr unsigned few_ends = 4;
-
     static Lane load(const void* from) { return vld1q_u8(static_cast<const std::uint8_t*>(from)); }
     static void store(Lane bytes, void* to) { vst1q_u8(static_cast<std::uint8_t*>(to), bytes); }
     static Lane splat(std::uint8_t byte) { return vdupq_n_u8(byte); }
     static Lane repeat_word(std::uint64_t word) { return vreinterpretq_u8_u64(vdupq_n_u64(word)); }
+    static Lane repeat_words(std::uint64_t a, std::uint64_t b) {
+        return vcombine_u8(vcreate_u8(a), vcreate_u8(b));
+    }
     static Lane both(Lane a, Lane b) { return vandq_u8(a, b); }
     static Lane either(Lane a, Lane b) { return vorrq_u8(a, b); }
     static Lane differ(Lane a, Lane b) { return veorq_u8(a, b); }
@@ -29,14 +29,9 @@ struct Half {
     static Lane subtract(Lane a, Lane b) { return vsubq_u8(a, b); }
     static Lane subtract_saturated(Lane a, Lane b) { return vqsubq_u8(a, b); }
     static Lane equal(Lane a, Lane b) { return vceqq_u8(a, b); }
-    static Lane negative(Lane bytes) { return vcltzq_s8(vreinterpretq_s8_u8(bytes)); }
-    template <int N>
-    static Lane shifted_up(Lane bytes) {
-        return vshlq_n_u8(bytes, N);
-    }
-    template <int N>
-    static Lane moved_up(Lane now, Lane before) {
-        return vextq_u8(before, now, 16 - N);
+    static Lane reversed(Lane bytes) {
+        const uint8x16_t turned = vrev64q_u8(bytes);
+        return vextq_u8(turned, turned, 8);
     }
     // A table lookup gives 0 for any place from 16 up, so places with the high bit are 0.
     static Lane look_up(Lane table, Lane places) { return vqtbl1q_u8(table, places); }
@@ -57,14 +52,29 @@ struct Half {
         return static_cast<std::uint32_t>(vaddv_u8(vget_low_u8(bits))) |
                (static_cast<std::uint32_t>(vaddv_u8(vget_high_u8(bits))) << 8U);
     }
+    static Lane words_moved_down(Lane words, Lane amounts, Lane /*factors*/) {
+        // A shift by a negative amount moves down.
+        const int16x8_t down =
+            vnegq_s16(vreinterpretq_s16_u16(vshrq_n_u16(vreinterpretq_u16_u8(amounts), 8)));
+        return vreinterpretq_u8_u16(vshlq_u16(vreinterpretq_u16_u8(words), down));
+    }
+    static Lane words_equal(Lane a, Lane b) {
+        return vreinterpretq_u8_u16(vceqq_u16(vreinterpretq_u16_u8(a), vreinterpretq_u16_u8(b)));
+    }
+    template <int N>
+    static Lane words_shifted_up(Lane bytes) {
+        return vreinterpretq_u8_u16(vshlq_n_u16(vreinterpretq_u16_u8(bytes), N));
+    }
+    static std::uint32_t word_high_bits(Lane bytes) {
+        static constexpr std::uint8_t weights[8] = {1, 2, 4, 8, 16, 32, 64, 128};
+        const uint8x8_t high_bytes = vshrn_n_u16(vreinterpretq_u16_u8(bytes), 8);
+        return vaddv_u8(vand_u8(vcltz_s8(vreinterpret_s8_u8(high_bytes)), vld1_u8(weights)));
+    }
     static bool any(Lane bytes) { return vmaxvq_u8(bytes) != 0; }
     static void store_picked(Lane table, std::uint64_t places, void* to) {
         vst1_u8(static_cast<std::uint8_t*>(to), vqtbl1_u8(table, vcreate_u8(places)));
     }
     static unsigned count(std::uint32_t bits) { return static_cast<unsigned>(std::popcount(bits)); }
-    static unsigned lowest(std::uint32_t bits) {
-        return static_cast<unsigned>(std::countr_zero(bits));
-    }
 };
 
 using Layer = LanePair<Half>;

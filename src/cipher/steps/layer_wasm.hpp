@@ -14,14 +14,11 @@ namespace qvx::simd::wasm {
 // LanePair's Half: the operations of layer.hpp on one register.
 struct Half {
     using Lane = v128_t;
-    // Measured in Node.js: at 4, rows of 6- and 7-digit numbers, as text's are, went a quarter
-    // slower than at 6, since 4 or 5 of them end in each step and the branch is not predicted.
-    static constexpr unsigned few_ends = 6;
-
     static Lane load(const void* from) { return wasm_v128_load(from); }
     static void store(Lane bytes, void* to) { wasm_v128_store(to, bytes); }
     static Lane splat(std::uint8_t byte) { return wasm_u8x16_splat(byte); }
     static Lane repeat_word(std::uint64_t word) { return wasm_u64x2_splat(word); }
+    static Lane repeat_words(std::uint64_t a, std::uint64_t b) { return wasm_u64x2_make(a, b); }
     static Lane both(Lane a, Lane b) { return wasm_v128_and(a, b); }
     static Lane either(Lane a, Lane b) { return wasm_v128_or(a, b); }
     static Lane differ(Lane a, Lane b) { return wasm_v128_xor(a, b); }
@@ -30,16 +27,9 @@ struct Half {
     static Lane subtract(Lane a, Lane b) { return wasm_i8x16_sub(a, b); }
     static Lane subtract_saturated(Lane a, Lane b) { return wasm_u8x16_sub_sat(a, b); }
     static Lane equal(Lane a, Lane b) { return wasm_i8x16_eq(a, b); }
-    static Lane negative(Lane bytes) { return wasm_i8x16_lt(bytes, wasm_i8x16_splat(0)); }
-    template <int N>
-    static Lane shifted_up(Lane bytes) {
-        return wasm_i8x16_shl(bytes, N);
-    }
-    template <int N>
-    static Lane moved_up(Lane now, Lane before) {
-        return wasm_i8x16_shuffle(before, now, 16 - N, 17 - N, 18 - N, 19 - N, 20 - N, 21 - N,
-                                  22 - N, 23 - N, 24 - N, 25 - N, 26 - N, 27 - N, 28 - N, 29 - N,
-                                  30 - N, 31 - N);
+    static Lane reversed(Lane bytes) {
+        return wasm_i8x16_shuffle(bytes, bytes, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1,
+                                  0);
     }
     // A swizzle gives 0 for any place from 16 up, so places with the high bit are 0.
     static Lane look_up(Lane table, Lane places) { return wasm_i8x16_swizzle(table, places); }
@@ -53,14 +43,23 @@ struct Half {
             wasm_i16x8_add(wasm_i16x8_extend_high_i8x16(bytes), wide_amount));
     }
     static std::uint32_t high_bits(Lane bytes) { return wasm_i8x16_bitmask(bytes); }
+    static Lane words_moved_down(Lane words, Lane /*amounts*/, Lane factors) {
+        // The high halves of the products.
+        return wasm_i16x8_shuffle(wasm_u32x4_extmul_low_u16x8(words, factors),
+                                  wasm_u32x4_extmul_high_u16x8(words, factors), 1, 3, 5, 7, 9, 11,
+                                  13, 15);
+    }
+    static Lane words_equal(Lane a, Lane b) { return wasm_i16x8_eq(a, b); }
+    template <int N>
+    static Lane words_shifted_up(Lane bytes) {
+        return wasm_i16x8_shl(bytes, N);
+    }
+    static std::uint32_t word_high_bits(Lane bytes) { return wasm_i16x8_bitmask(bytes); }
     static bool any(Lane bytes) { return wasm_v128_any_true(bytes); }
     static void store_picked(Lane table, std::uint64_t places, void* to) {
         wasm_v128_store64_lane(to, wasm_i8x16_swizzle(table, wasm_u64x2_make(places, 0)), 0);
     }
     static unsigned count(std::uint32_t bits) { return static_cast<unsigned>(std::popcount(bits)); }
-    static unsigned lowest(std::uint32_t bits) {
-        return static_cast<unsigned>(std::countr_zero(bits));
-    }
 };
 
 using Layer = LanePair<Half>;

@@ -12,176 +12,248 @@
 
 namespace qvx::simd {
 
-// Writes at `next` the values of the numbers whose ends `ends` marks (bit k for byte k of the
-// step), cut from masks laid out as RowState's with the step's bytes in their top 32 bits;
-// returns the new end. Two values at a time, without a branch on each, since how many numbers end
-// in a step varies too much to predict: may write two bytes past them.
-template <StepLayer L>
-std::uint8_t* cut_values(std::uint64_t ones, std::uint64_t blanks, std::uint32_t ends,
-                         std::uint8_t* next) {
-    std::uint8_t* const end = next + L::count(ends);
-    do {
-        for (unsigned k = 0; k < 2; ++k) {
-            // Bit 31 counts only when no end is left; the window is still inside the masks.
-            const unsigned window = 24 + L::lowest(ends | 0x80000000U);
-            const auto one_bits = static_cast<std::uint8_t>(ones >> window);
-            const auto stops = static_cast<std::uint8_t>(blanks >> window);
-            next[k] = row::reversed_bytes[one_bits & row::after_last_blank[stops]];
-            ends &= ends - 1;
+// The step's bytes are taken in the opposite order, the latest first, in 16 words of two bytes.
+// A number ends at a blank after a digit, so no word holds two ends: each word forms the value of
+// the number that ends in it, if one does, all at once and with no branch on how many end in the
+// step. A value is cut from the masks of the last 64 bytes in the same order (the latest byte at
+// bit 0, each earlier one a bit higher), in which a number's digits run up from its last one as
+// its value's bits do: the masks moved down to the byte before the end, and cut at the first
+// blank above it.
+namespace row_words {
+
+// Word w holds the turned step's bytes 2w and 2w + 1, whose ends take their numbers from bit
+// 2w + 1 or 2w + 2 of the masks on. It takes 16 bits of a mask from byte (2w + 1) / 8 of it, the
+// mask starting at byte 0, 4 or 8 of its lane, and moves them down by (2w + 1) % 8, one more for
+// an end at its second byte.
+constexpr std::array<std::uint8_t, 32> make_view_places(unsigned first_byte) {
+    std::array<std::uint8_t, 32> places{};
+    for (unsigned word = 0; word < 16; ++word) {
+        const unsigned byte = first_byte + (2 * word + 1) / 8;
+        places[2 * word] = static_cast<std::uint8_t>(byte);
+        places[2 * word + 1] = static_cast<std::uint8_t>(byte + 1);
+    }
+    return places;
+}
+inline constexpr std::array<std::uint8_t, 32> places_from_0 = make_view_places(0);
+inline constexpr std::array<std::uint8_t, 32> places_from_4 = make_view_places(4);
+inline constexpr std::array<std::uint8_t, 32> places_from_8 = make_view_places(8);
+
+// Those amounts for an end at a word's first byte, in the word's high byte.
+constexpr std::array<std::uint8_t, 32> make_first_amounts() {
+    std::array<std::uint8_t, 32> amounts{};
+    for (unsigned word = 0; word < 16; ++word) {
+        amounts[2 * word + 1] = static_cast<std::uint8_t>((2 * word + 1) % 8);
+    }
+    return amounts;
+}
+inline constexpr std::array<std::uint8_t, 32> first_amounts = make_first_amounts();
+
+// The same moves as 2^(16 - amount), in the high byte, for a layer that moves down by taking the
+// high half of a product: for an end at a word's first byte, and what an end at its second takes
+// off that (half of it, a move one further).
+constexpr std::array<std::uint8_t, 32> make_factors(bool halves) {
+    std::array<std::uint8_t, 32> factors{};
+    for (unsigned word = 0; word < 16; ++word) {
+        const unsigned amount = (2 * word + 1) % 8;
+        factors[2 * word + 1] = static_cast<std::uint8_t>((1U << (8 - amount)) >> (halves ? 1 : 0));
+    }
+    return factors;
+}
+inline constexpr std::array<std::uint8_t, 32> first_factors = make_factors(false);
+inline constexpr std::array<std::uint8_t, 32> second_halves = make_factors(true);
+
+// The second byte of every word.
+inline constexpr std::array<std::uint8_t, 32> second_bytes = {
+    0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF,
+    0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF};
+
+// For each 8-bit mask of a lane's words: the places of the first bytes of its words, the highest
+// word first (the earliest in the row); a table lookup with it gathers those words' values in the
+// row's order.
+constexpr std::array<std::uint64_t, 256> make_word_places() {
+    std::array<std::uint64_t, 256> places{};
+    for (unsigned mask = 0; mask < places.size(); ++mask) {
+        unsigned count = 0;
+        for (unsigned word = 8; word-- > 0;) {
+            if (((mask >> word) & 1U) != 0) {
+                places[mask] |= std::uint64_t{2 * word} << (8 * count++);
+            }
         }
-        next += 2;
-    } while (ends != 0);
-    return end;
-}
-
-// Where more numbers end, every byte's value is formed at once: byte p gets the number that a
-// blank at p would end, from the 8 bytes before it. Each byte carries the value so far in its
-// low bits and, in bit 7, whether every byte it has looked back over was a digit; three doubling
-// steps look back 1, 2 and 4 bytes further, each into the step before where they reach past
-// byte 0. These are the looks of one step, kept for the next.
-template <StepLayer L>
-struct Looks {
-    typename L::Bytes digits;  // bit 0: the byte is '1'; bit 7: it is a digit
-    typename L::Bytes one;     // bit 0: the byte before; bit 7: it is a digit
-    typename L::Bytes two;     // bits 0-1: the 2 bytes before; bit 7: both digits
-    typename L::Bytes four;    // bits 0-3: the 4 bytes before; bit 7: all digits
-};
-
-// One doubling step: each byte whose look so far was all digits takes in the look N bytes before
-// it, moved up by N bits; the all-digits bit stays only where both were all digits.
-template <StepLayer L, int N>
-typename L::Bytes look_further(typename L::Bytes look, typename L::Bytes earlier) {
-    const typename L::Bytes taken_in =
-        L::both(L::template shifted_up<N>(earlier), L::negative(look));
-    return L::both(L::either(look, taken_in), L::either(earlier, L::splat(0x7F)));
-}
-
-template <StepLayer L>
-Looks<L> looks_of(typename L::Bytes digits, const Looks<L>& before) {
-    Looks<L> looks{};
-    looks.digits = digits;
-    looks.one = L::template moved_up<1>(digits, before.digits);
-    looks.two = look_further<L, 1>(looks.one, L::template moved_up<1>(looks.one, before.one));
-    looks.four = look_further<L, 2>(looks.two, L::template moved_up<2>(looks.two, before.two));
-    return looks;
-}
-
-// The last look, 8 bytes: the value of the number that a blank at each byte would end.
-template <StepLayer L>
-typename L::Bytes values_of(const Looks<L>& looks, const Looks<L>& before) {
-    const typename L::Bytes high =
-        L::template shifted_up<4>(L::template moved_up<4>(looks.four, before.four));
-    return L::either(L::both(looks.four, L::splat(0x0F)), L::both(high, L::negative(looks.four)));
-}
-
-// Writes the bytes of `values` where `ends` has a bit, in order, at `next`; may write up to 8
-// bytes past them. Returns the new end.
-template <StepLayer L>
-std::uint8_t* compress(typename L::Bytes values, std::uint32_t ends, std::uint8_t* next) {
-    const typename L::Lane lanes[2] = {L::template lane<0>(values), L::template lane<1>(values)};
-    for (unsigned group = 0; group < 4; ++group) {
-        const unsigned mask = (ends >> (8 * group)) & 0xFFU;
-        // The second 8 bytes of a lane are its places 8 to 15; no place carries into the next.
-        const std::uint64_t places =
-            row::gather_places[mask] + (group & 1U) * std::uint64_t{0x0808080808080808U};
-        L::store_picked(lanes[group >> 1U], places, next);
-        next += L::count(mask);
     }
-    return next;
+    return places;
 }
+inline constexpr std::array<std::uint64_t, 256> word_places = make_word_places();
 
-// The 32 bytes of a step as a mask gives them: 0xFF where bit k is set for byte k, else 0.
-template <StepLayer L>
-typename L::Bytes bytes_of_mask(std::uint32_t mask) {
-    std::array<std::uint8_t, 32> bytes{};
-    for (unsigned place = 0; place < bytes.size(); ++place) {
-        bytes[place] = ((mask >> place) & 1U) != 0 ? 0xFF : 0;
+}  // namespace row_words
+
+// The bits of a 64-bit mask in the opposite order.
+inline std::uint64_t reversed_bits(std::uint64_t bits) {
+    std::uint64_t reversed = 0;
+    for (unsigned byte = 0; byte < 8; ++byte) {
+        reversed |= std::uint64_t{row::reversed_bytes[(bits >> (8 * byte)) & 0xFFU]}
+                    << (56 - 8 * byte);
     }
-    return L::load(bytes.data());
+    return reversed;
 }
 
-// A step's bytes classified: where they are '1' and where blanks, as bytes (0xFF or 0) and as
-// masks (bit k for byte k), and whether any of them stops a row of the syntax.
+// The constants of the row step and the masks of the last 64 bytes, turned.
 template <StepLayer L>
-struct Classes {
-    typename L::Bytes ones;
-    typename L::Bytes blanks;
-    std::uint32_t one_mask;
-    std::uint32_t blank_mask;
-    bool stops;
-};
+class RowWords {
+public:
+    using Bytes = typename L::Bytes;
 
-template <StepLayer L>
-Classes<L> classify(typename L::Bytes bytes, row::RowSyntax syntax) {
+    explicit RowWords(const row::RowState& state)
+        : ones_(reversed_bits(state.ones)), blanks_(reversed_bits(state.blanks)) {}
+
+    // The bytes of a step that are blanks, and those that are '1'.
+    Bytes blanks_of(Bytes step) const {
+        return L::equal(L::look_up_low_4(blank_table_, step), step);
+    }
+    static Bytes ones_of(Bytes step) { return L::equal(step, L::splat('1')); }
+
+    // Whether a step of `syntax` holds a byte that stops the row.
+    template <row::RowSyntax syntax>
+    static Bytes stops_of(Bytes step, Bytes blank, Bytes one) {
+        if constexpr (syntax == row::RowSyntax::line) {
+            return L::equal(step, L::splat('\n'));
+        } else {
+            return L::but_not(L::splat(0xFF),
+                              L::either(L::either(one, blank), L::equal(step, L::splat('0'))));
+        }
+    }
+
+    // Takes the next step's blanks and ones: the values of the numbers that end in each word, and
+    // the words that end one, as the high bit of each.
+    struct Formed {
+        Bytes values;
+        Bytes ends;
+    };
+    Formed take(Bytes blank, Bytes one) {
+        ones_ = (ones_ << 32U) | L::high_bits(one);
+        blanks_ = (blanks_ << 32U) | L::high_bits(blank);
+        const Bytes masks = L::repeat_words(ones_, blanks_);
+        return formed(blank, L::look_up(masks, places_from_0_), L::look_up(masks, places_from_8_));
+    }
+
+    // Takes two steps, the first's blanks and ones and then the second's.
+    std::array<Formed, 2> take_two(Bytes first_blank, Bytes first_one, Bytes second_blank,
+                                   Bytes second_one) {
+        // In each lane, the masks from before the first step on, the second step's at byte 0 and
+        // the first's at byte 4.
+        const std::uint64_t ones =
+            (std::uint64_t{L::high_bits(first_one)} << 32U) | L::high_bits(second_one);
+        const std::uint64_t blanks =
+            (std::uint64_t{L::high_bits(first_blank)} << 32U) | L::high_bits(second_blank);
+        const Bytes one_masks = L::repeat_words(ones, ones_);
+        const Bytes blank_masks = L::repeat_words(blanks, blanks_);
+        ones_ = ones;
+        blanks_ = blanks;
+        return {formed(first_blank, L::look_up(one_masks, places_from_4_),
+                       L::look_up(blank_masks, places_from_4_)),
+                formed(second_blank, L::look_up(one_masks, places_from_0_),
+                       L::look_up(blank_masks, places_from_0_))};
+    }
+
+    // Writes the values of a step at `next`, its second lane's words first (they came first in
+    // the row), given the 8-bit masks of the words that end numbers in each lane; the new end.
+    static std::uint8_t* store(Bytes values, unsigned first_lane, unsigned second_lane,
+                               std::uint8_t* next) {
+        std::uint8_t* const after_second = next + L::count(second_lane);
+        L::store_picked(values, row_words::word_places[first_lane], after_second,
+                        row_words::word_places[second_lane], next);
+        return after_second + L::count(first_lane);
+    }
+
+    void put(row::RowState& state) const {
+        state.ones = reversed_bits(ones_);
+        state.blanks = reversed_bits(blanks_);
+    }
+
+private:
+    // The values and ends of a step from its blanks and each word's 16 bits of the masks.
+    Formed formed(Bytes blank, Bytes one_view, Bytes blank_view) const {
+        // A number a word ends, it ends at the word's second byte where that is a blank (the
+        // first is then no end), and takes from one bit further: 0xFF is -1. A layer uses the
+        // amounts or the factors, and the other is not computed.
+        const Bytes amounts = L::subtract(first_amounts_, L::both(blank, second_bytes_));
+        const Bytes factors = L::subtract(first_factors_, L::both(blank, second_halves_));
+        const Bytes digits = L::words_moved_down(one_view, amounts, factors);
+        const Bytes stops = L::words_moved_down(blank_view, amounts, factors);
+        // Below the first blank, the number's digits; above it only blanks are left, whose bits
+        // are clear in `digits`. A byte of stops with no blank is all digits: 0 - 1 keeps them.
+        // A word ends a number where it holds a blank and the byte before that blank (the next,
+        // turned), bit 0 of stops, is a digit.
+        return {L::both(digits, L::subtract(stops, L::splat(1))),
+                L::but_not(L::either(blank, L::template words_shifted_up<8>(blank)),
+                           L::template words_shifted_up<15>(stops))};
+    }
+
     // In each lane, the one blank whose low 4 bits are the place, if any: a byte is a blank where
     // the blank of its low 4 bits is itself.
     static constexpr std::array<std::uint8_t, 32> blank_of_low_bits = {
         ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0,
         ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0};
-    Classes<L> classes{};
-    classes.blanks = L::equal(L::look_up_low_4(L::load(blank_of_low_bits.data()), bytes), bytes);
-    classes.ones = L::equal(bytes, L::splat('1'));
-    classes.one_mask = L::high_bits(classes.ones);
-    classes.blank_mask = L::high_bits(classes.blanks);
-    classes.stops = syntax == row::RowSyntax::line
-                        ? L::any(L::equal(bytes, L::splat('\n')))
-                        : (classes.one_mask | classes.blank_mask |
-                           L::high_bits(L::equal(bytes, L::splat('0')))) != 0xFFFFFFFFU;
-    return classes;
-}
+    const Bytes blank_table_ = L::load(blank_of_low_bits.data());
+    const Bytes places_from_0_ = L::load(row_words::places_from_0.data());
+    const Bytes places_from_4_ = L::load(row_words::places_from_4.data());
+    const Bytes places_from_8_ = L::load(row_words::places_from_8.data());
+    const Bytes first_amounts_ = L::load(row_words::first_amounts.data());
+    const Bytes first_factors_ = L::load(row_words::first_factors.data());
+    const Bytes second_halves_ = L::load(row_words::second_halves.data());
+    const Bytes second_bytes_ = L::load(row_words::second_bytes.data());
+    std::uint64_t ones_;
+    std::uint64_t blanks_;
+};
 
-// The digits of a step, as its looks start from them.
-template <StepLayer L>
-typename L::Bytes digits_of(typename L::Bytes ones, typename L::Bytes blanks) {
-    return L::either(L::both(ones, L::splat(1)), L::but_not(L::splat(0x80), blanks));
-}
-
-// As RowPass: 32 bytes a step, with no loop over the numbers where many end in a step. May write
-// up to 8 bytes at state.next past the values it adds.
-template <StepLayer L>
-std::size_t take_rows(row::RowState& state, const char* bytes, std::size_t size) {
-    std::uint64_t ones = state.ones;
-    std::uint64_t blanks = state.blanks;
+// As RowPass for rows of `syntax`: 32 bytes a step, two at a time while neither stops the row,
+// with no loop and no branch over the numbers. May write up to 16 bytes at state.next past the
+// values it adds.
+template <StepLayer L, row::RowSyntax syntax>
+std::size_t take_rows_of(row::RowState& state, const char* bytes, std::size_t size) {
+    using Bytes = typename L::Bytes;
+    RowWords<L> words(state);
     std::uint8_t* next = state.next;
-    // A step's looks are formed only where many numbers end in it: `looked` says whether
-    // `before` holds the last step's, or only its classes are known (at first, from the state's
-    // masks).
-    typename L::Bytes last_ones = bytes_of_mask<L>(static_cast<std::uint32_t>(ones >> 32U));
-    typename L::Bytes last_blanks = bytes_of_mask<L>(static_cast<std::uint32_t>(blanks >> 32U));
-    Looks<L> before{};
-    bool looked = false;
-    std::size_t taken = 0;
-    for (; size - taken >= 32; taken += 32) {
-        const Classes<L> classes = classify<L>(L::load(bytes + taken), state.syntax);
-        if (classes.stops) {
+    const char* at = bytes;
+    const char* const end = bytes + size - size % 32;
+    for (; end - at >= 64; at += 64) {
+        const Bytes first = L::reversed(L::load(at));
+        const Bytes second = L::reversed(L::load(at + 32));
+        const Bytes first_blank = words.blanks_of(first);
+        const Bytes second_blank = words.blanks_of(second);
+        const Bytes first_one = RowWords<L>::ones_of(first);
+        const Bytes second_one = RowWords<L>::ones_of(second);
+        if (L::any(L::either(
+                RowWords<L>::template stops_of<syntax>(first, first_blank, first_one),
+                RowWords<L>::template stops_of<syntax>(second, second_blank, second_one)))) {
             break;
         }
-        const auto blank_before = static_cast<std::uint32_t>(blanks >> 63U);
-        const std::uint32_t ends =
-            classes.blank_mask & ~((classes.blank_mask << 1U) | blank_before);
-        ones = (ones >> 32U) | (std::uint64_t{classes.one_mask} << 32U);
-        blanks = (blanks >> 32U) | (std::uint64_t{classes.blank_mask} << 32U);
-        if (L::count(ends) <= L::few_ends) {
-            next = cut_values<L>(ones, blanks, ends, next);
-            last_ones = classes.ones;
-            last_blanks = classes.blanks;
-            looked = false;
-            continue;
-        }
-        if (!looked) {
-            // The looks of the step before, from its own bytes alone: right from its byte 8 on,
-            // which is all that this step's looks reach back to.
-            before = looks_of<L>(digits_of<L>(last_ones, last_blanks), Looks<L>{});
-        }
-        const Looks<L> looks = looks_of<L>(digits_of<L>(classes.ones, classes.blanks), before);
-        next = compress<L>(values_of<L>(looks, before), ends, next);
-        before = looks;
-        looked = true;
+        const auto formed = words.take_two(first_blank, first_one, second_blank, second_one);
+        const std::uint32_t ends = L::word_high_bits(formed[0].ends, formed[1].ends);
+        next = RowWords<L>::store(formed[0].values, ends & 0xFFU, (ends >> 16U) & 0xFFU, next);
+        next = RowWords<L>::store(formed[1].values, (ends >> 8U) & 0xFFU, ends >> 24U, next);
     }
-    state.ones = ones;
-    state.blanks = blanks;
+    for (; at != end; at += 32) {
+        const Bytes step = L::reversed(L::load(at));
+        const Bytes blank = words.blanks_of(step);
+        const Bytes one = RowWords<L>::ones_of(step);
+        if (L::any(RowWords<L>::template stops_of<syntax>(step, blank, one))) {
+            break;
+        }
+        const auto formed = words.take(blank, one);
+        const std::uint32_t ends = L::word_high_bits(formed.ends, formed.ends);
+        next = RowWords<L>::store(formed.values, ends & 0xFFU, (ends >> 16U) & 0xFFU, next);
+    }
+    words.put(state);
     state.next = next;
-    return taken;
+    return static_cast<std::size_t>(at - bytes);
+}
+
+// As RowPass.
+template <StepLayer L>
+std::size_t take_rows(row::RowState& state, const char* bytes, std::size_t size) {
+    return state.syntax == row::RowSyntax::line
+               ? take_rows_of<L, row::RowSyntax::line>(state, bytes, size)
+               : take_rows_of<L, row::RowSyntax::stream>(state, bytes, size);
 }
 
 }  // namespace qvx::simd
