@@ -36,16 +36,26 @@ std::size_t take_bytes(RowState& state, std::string_view at_hand,
 
 // Counts the line feeds of `taken` into `chunk`, and where the line after the last one starts.
 void count_lines(std::string_view taken, NumberChunk& chunk) {
-    // memchr skips a run without line feeds many bytes at a time, and rows have few.
-    const char* const end = taken.data() + taken.size();
-    for (const char* at = taken.data(); at != end; ++at) {
-        at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
-        if (at == nullptr) {
-            break;
-        }
-        ++chunk.line_feeds;
-        chunk.line_start = static_cast<std::size_t>(at - taken.data()) + 1;
+    // memchr skips a row without line feeds many bytes at a time. A wrapped row has one a line:
+    // from the first on, they are counted in blocks of 255 bytes, whose tallies of one byte each
+    // the compiler keeps in vector registers, and the last is looked for from the end.
+    const char* at = static_cast<const char*>(std::memchr(taken.data(), '\n', taken.size()));
+    if (at == nullptr) {
+        return;
     }
+    const char* const end = taken.data() + taken.size();
+    std::size_t line_feeds = 0;
+    while (at != end) {
+        const std::size_t block = std::min<std::size_t>(255, static_cast<std::size_t>(end - at));
+        std::uint8_t tally = 0;
+        for (std::size_t k = 0; k < block; ++k) {
+            tally = static_cast<std::uint8_t>(tally + (at[k] == '\n' ? 1 : 0));
+        }
+        line_feeds += tally;
+        at += block;
+    }
+    chunk.line_feeds += line_feeds;
+    chunk.line_start = taken.rfind('\n') + 1;
 }
 
 void add_shift(std::uint8_t* values, std::size_t count, std::uint8_t shift) {
