@@ -41,6 +41,8 @@ def run(build, program, name, min_time):
         [os.path.join(build, "bench", program), f"--benchmark_filter=^{name}$",
          "--benchmark_format=json", f"--benchmark_min_time={min_time}"],
         check=True, capture_output=True, text=True)
+    if not result.stdout.strip():
+        return None  # a benchmark this build does not have
     for entry in json.loads(result.stdout)["benchmarks"]:
         if entry.get("error_occurred") or entry.get("skipped"):
             return None

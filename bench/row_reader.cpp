@@ -1,6 +1,7 @@
 // Micro-benchmark of the row reader alone: bytes of typed binary numbers read per second, for
-// each step the build has, on rows of short, eight-digit and long numbers, as the stream that a
-// one-shot decrypt reads, and the step's passes alone on bytes in memory.
+// each step the build has, on rows of short, text's (6 and 7 digits), eight-digit and long
+// numbers, as the stream that a one-shot decrypt reads, and the step's passes alone on bytes in
+// memory.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -123,6 +124,7 @@ BENCHMARK_CAPTURE(read_row, eight_digits, 8, 8)->Apply(steps);
 BENCHMARK_CAPTURE(read_row, long_numbers, 30, 60)->Apply(steps);
 BENCHMARK_CAPTURE(read_stream, eight_digits, 8, 8)->Apply(steps);
 BENCHMARK_CAPTURE(take_passes, short_numbers, 1, 3)->Apply(steps);
+BENCHMARK_CAPTURE(take_passes, text_numbers, 6, 7)->Apply(steps);
 BENCHMARK_CAPTURE(take_passes, eight_digits, 8, 8)->Apply(steps);
 BENCHMARK_CAPTURE(take_passes, long_numbers, 30, 60)->Apply(steps);
 
