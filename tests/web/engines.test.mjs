@@ -285,30 +285,38 @@ for (const name of engines) {
         await tab.close();
       });
 
-    test('Find the key names the row\'s very key and puts it in the key field', async () => {
-      const tab = await openIn(engine, served.addresses[0].address);
-      const folder = temporaryFolder();
-      const text = 'Dear Ana, the café opens at nine tomorrow; bring the keys. Привет! 你好。';
-      const rowFile = path.join(folder, 'letter.row');
-      writeFileSync(rowFile, nativeOneShot(['encrypt', '-w', '50', '+1000'],
-        { input: Buffer.from(text) }).output);
-      const native = nativeOneShot(['guess', '--key-only', rowFile]);
-      assert.equal(native.output.toString(), '+1000\n');
-      const found = await runJob(tab, { command: 'find-key', key: '', file: rowFile });
-      assert.equal(found.status, 0, found.errors);
-      assert.equal(found.keys[0].key, '+1000');
-      assert.ok(found.keys[0].start.startsWith('Dear Ana, the café'), found.keys[0].start);
-      await inPage(tab, () => {
-        document.querySelector('#keys button').click();
-        return true;
+    test('Find the key names the row\'s very key, puts it in the key field, and Enter there decrypts',
+      async () => {
+        const tab = await openIn(engine, served.addresses[0].address);
+        const folder = temporaryFolder();
+        const text = 'Dear Ana, the café opens at nine tomorrow; bring the keys. Привет! 你好。';
+        const rowFile = path.join(folder, 'letter.row');
+        writeFileSync(rowFile, nativeOneShot(['encrypt', '-w', '50', '+1000'],
+          { input: Buffer.from(text) }).output);
+        const native = nativeOneShot(['guess', '--key-only', rowFile]);
+        assert.equal(native.output.toString(), '+1000\n');
+        const found = await runJob(tab, { command: 'find-key', key: '', file: rowFile });
+        assert.equal(found.status, 0, found.errors);
+        assert.equal(found.keys[0].key, '+1000');
+        assert.ok(found.keys[0].start.startsWith('Dear Ana, the café'), found.keys[0].start);
+        // After an encrypt, Use says that Decrypt runs with the key: Enter in the field runs it.
+        assert.equal((await runJob(tab, { command: 'encrypt', key: '+1', text: 'x' })).status, 0);
+        assert.equal((await runJob(tab, { command: 'find-key', key: '', file: rowFile })).status, 0);
+        await inPage(tab, () => {
+          window.qvx.lastJob = undefined;
+          document.querySelector('#keys button').click();
+          return true;
+        });
+        assert.deepEqual(await inPage(tab, () => [document.getElementById('key').value,
+          document.activeElement.id]), ['+1000', 'key']);
+        await tab.press('Enter');
+        const back = await waitFor(tab, () => window.qvx.lastJob);
+        assert.equal(back.status, 0);
+        assert.equal(back.name, 'letter');
+        assert.equal(await inPage(tab, async () => window.qvx.result.text()), text);
+        assert.deepEqual(tab.problems, []);
+        await tab.close();
       });
-      assert.equal(await inPage(tab, () => document.getElementById('key').value), '+1000');
-      const back = await runJob(tab, { command: 'decrypt', key: '+1000', file: rowFile });
-      assert.equal(back.status, 0);
-      assert.equal(await inPage(tab, async () => window.qvx.result.text()), text);
-      assert.deepEqual(tab.problems, []);
-      await tab.close();
-    });
 
     test('a failure is one line and the next job works; Cancel stops a job at once', async () => {
       const tab = await openIn(engine, served.addresses[0].address);
