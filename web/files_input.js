@@ -2,8 +2,9 @@
 // chosen or dropped anywhere on the page, which a job takes its input from.
 'use strict';
 
-// `advise(key)` is asked whenever the key field changes and holds a key.
-function createFilesInput({ advise }) {
+// `advise(key)` is asked whenever the key field changes and holds a key; `changed()` is told
+// whenever the input or the key is changed by hand (a key put in with useKey is not).
+function createFilesInput({ advise, changed }) {
   const keyField = byId('key');
   const keyAdvice = byId('key-advice');
   const wrapField = byId('wrap');
@@ -14,9 +15,11 @@ function createFilesInput({ advise }) {
   const forgetFile = byId('forget-file');
 
   let chosenFile = null;
+  let puttingKey = false;
 
   function choose(file, note = '') {
     chosenFile = file;
+    changed();
     fileName.textContent = file ? `${visibleName(file.name)} (${sizeText(file.size)})` :
       'or drop one anywhere on the page';
     fileNote.textContent = note;
@@ -24,10 +27,13 @@ function createFilesInput({ advise }) {
     textField.disabled = Boolean(file);
   }
   fileField.addEventListener('change', () => choose(fileField.files[0] || null));
+  // Back to typing, there at once: the button goes with the file.
   forgetFile.addEventListener('click', () => {
     fileField.value = '';
     choose(null);
+    textField.focus();
   });
+  textField.addEventListener('input', () => changed());
   // The file input holds the file chosen some other way too, so that it says which it is.
   function holdInInput(file) {
     try {
@@ -76,6 +82,9 @@ function createFilesInput({ advise }) {
 
   // Which bytes the key keeps, said as it is typed.
   keyField.addEventListener('input', () => {
+    if (!puttingKey) {
+      changed();
+    }
     const key = keyField.value.trim();
     if (key === '') {
       keyAdvice.textContent = '';
@@ -87,6 +96,7 @@ function createFilesInput({ advise }) {
   return {
     keyField,
     wrapField,
+    forgetFile,
     // The job's input: the file chosen, else the text typed; and the name its result is given.
     get source() { return chosenFile || new Blob([textField.value]); },
     get name() { return chosenFile ? chosenFile.name : 'text'; },
@@ -95,7 +105,9 @@ function createFilesInput({ advise }) {
     // Puts `key` in the key field, as if typed.
     useKey(key) {
       keyField.value = key;
+      puttingKey = true;
       keyField.dispatchEvent(new Event('input'));
+      puttingKey = false;
     },
     // Makes `file` the input, as if chosen.
     useFile(file) {

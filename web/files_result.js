@@ -68,8 +68,10 @@ function createFilesResult({ useKey, goBackIn }) {
   return {
     buttons,
     cancelButton,
+    // While a job runs, the buttons that start one say they start nothing, but keep the focus
+    // that a disabled button would lose.
     setBusy(busy) {
-      buttons.forEach((button) => { button.disabled = busy; });
+      buttons.forEach((button) => { button.setAttribute('aria-disabled', String(busy)); });
       cancelButton.hidden = !busy;
       progressPart.hidden = !busy;
     },
@@ -78,8 +80,6 @@ function createFilesResult({ useKey, goBackIn }) {
       resultView.textContent = '';
       copyButton.hidden = true;
       roundTrip.hidden = true;
-      keysView.replaceChildren();
-      keysView.hidden = true;
       clearTimeout(copiedTimer);
       download.hidden = true;
       download.classList.remove('partial');
@@ -89,8 +89,21 @@ function createFilesResult({ useKey, goBackIn }) {
         downloadAddress = null;
       }
     },
+    // The keys a guess found go once the input or the key is changed by hand, or another guess
+    // runs: until then each can be tried in turn.
+    clearKeys() {
+      keysView.replaceChildren();
+      keysView.hidden = true;
+    },
     // What is said of the job, in place of what was, or after it.
     say(text) { stateView.textContent = text; },
+    // Said where a job is asked for while one runs.
+    sayBusy() {
+      const busy = ' A job is running: it ends first, or Cancel stops it.';
+      if (!stateView.textContent.endsWith(busy)) {
+        stateView.textContent += busy;
+      }
+    },
     add(text) { stateView.textContent += text; },
     showErrors(text) { errorsView.textContent = text; },
     startProgress() {

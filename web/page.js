@@ -19,7 +19,8 @@
   let busy = false;  // from a job's click until its end is shown
 
   const jobs = createJobs({ showAdvice: (advice) => input.showAdvice(advice) });
-  const input = createFilesInput({ advise: (key) => jobs.advise(key) });
+  const input = createFilesInput({ advise: (key) => jobs.advise(key),
+    changed: () => result.clearKeys() });
   const result = createFilesResult({
     useKey(key) {
       input.useKey(key);
@@ -28,11 +29,15 @@
       lastCommandDecrypts = true;
     },
     goBackIn(kept) {
-      if (!busy) {
-        input.useKey(kept.key);
-        input.useFile(new File([kept.blob], kept.name));
-        run(kept.decrypt ? 'encrypt' : 'decrypt');
+      if (busy) {
+        result.sayBusy();
+        return;
       }
+      input.useKey(kept.key);
+      input.useFile(new File([kept.blob], kept.name));
+      // The button goes with the result: the focus waits on the way back to typing.
+      input.forgetFile.focus();
+      run(kept.decrypt ? 'encrypt' : 'decrypt');
     },
   });
 
@@ -47,6 +52,7 @@
   // runs at a time: a job asked for while one runs is not started.
   async function run(command) {
     if (busy) {
+      result.sayBusy();
       return null;
     }
     busy = true;
@@ -69,6 +75,9 @@
     const outName = resultName(name, decrypt);
     const fractions = [];
     result.clear();
+    if (guess) {
+      result.clearKeys();
+    }
     result.hideProgress();
     const finish = (outcome) => {
       window.qvx.lastJob = { ...outcome, progress: fractions,

@@ -318,6 +318,85 @@ for (const name of engines) {
         await tab.close();
       });
 
+    test('what a person meets: the keys stay to try in turn, focus stays on what they use',
+      async () => {
+        const tab = await openIn(engine, served.addresses[0].address);
+        assert.match(await inPage(tab, () => document.getElementById('key').placeholder),
+          /^[+-] ?\d+$/);
+        const folder = temporaryFolder();
+        const text = 'The quick brown fox jumps over the lazy dog, again and again.';
+        const rowFile = path.join(folder, 'fox.row');
+        writeFileSync(rowFile, nativeOneShot(['encrypt', '+1000'], { input: text }).output);
+        const found = await runJob(tab, { command: 'find-key', key: '', file: rowFile });
+        assert.ok(found.keys.length >= 2, JSON.stringify(found.keys));
+        // Each key's text is nearer its own key than the next key's.
+        const spacing = await inPage(tab, () => [...document.querySelectorAll('#keys li')]
+          .map((item) => {
+            const [use, share, start] = [...item.children].map((part) => part.getBoundingClientRect());
+            const next = item.nextElementSibling && item.nextElementSibling.firstElementChild
+              .getBoundingClientRect();
+            const within = start.top >= share.bottom ? start.top - share.bottom :
+              start.left - share.right;
+            return { within, toNext: next ? next.top - Math.max(use.bottom, start.bottom) : null };
+          }));
+        for (const gaps of spacing.slice(0, -1)) {
+          assert.ok(gaps.toNext > gaps.within, JSON.stringify(spacing));
+        }
+        const keysShown = () => !document.getElementById('keys').hidden &&
+          document.querySelectorAll('#keys li').length;
+        // The first key, then Enter in the key field; the second, then Decrypt by the keyboard:
+        // the list stays for each, and the focus stays where the person is.
+        for (const [index, how] of [[0, 'key'], [1, 'decrypt']]) {
+          await inPage(tab, (at, focused) => {
+            window.qvx.lastJob = undefined;
+            document.querySelectorAll('#keys button')[at].click();
+            document.getElementById(focused).focus();
+            return true;
+          }, index, how);
+          await tab.press('Enter');
+          assert.equal(await inPage(tab, () => document.activeElement.id), how);
+          const decrypted = await waitFor(tab, () => window.qvx.lastJob);
+          assert.equal(decrypted.status, 0, how);
+          assert.equal(await inPage(tab, () => document.activeElement.id), how);
+          assert.equal(await inPage(tab, keysShown), found.keys.length, how);
+          if (index === 0) {
+            assert.equal(await inPage(tab, async () => window.qvx.result.text()), text);
+          }
+        }
+        // Back to typing: the list goes, and the focus is in the text.
+        await inPage(tab, () => {
+          document.getElementById('forget-file').click();
+          return true;
+        });
+        assert.deepEqual(await inPage(tab, () => [document.getElementById('keys').hidden,
+          document.activeElement.id]), [true, 'text']);
+        // A round trip: the focus waits on the way back to typing, one key away.
+        assert.equal((await runJob(tab, { command: 'encrypt', key: '+200', text: 'hello' }))
+          .status, 0);
+        await inPage(tab, () => {
+          window.qvx.lastJob = undefined;
+          document.getElementById('round-trip').click();
+          return true;
+        });
+        assert.equal((await waitFor(tab, () => window.qvx.lastJob)).status, 0);
+        assert.equal(await inPage(tab, async () => window.qvx.result.text()), 'hello');
+        assert.equal(await inPage(tab, () => document.activeElement.id), 'forget-file');
+        await tab.press('Enter');
+        assert.deepEqual(await inPage(tab, () => [document.activeElement.id,
+          document.getElementById('text').disabled]), ['text', false]);
+        // A job asked for while one runs says why it did not start.
+        const twice = await inPage(tab, () => {
+          window.qvx.lastJob = undefined;
+          document.getElementById('encrypt').click();
+          document.getElementById('encrypt').click();
+          return document.getElementById('result-state').textContent;
+        });
+        assert.match(twice, /A job is running: it ends first, or Cancel stops it\.$/);
+        assert.equal((await waitFor(tab, () => window.qvx.lastJob)).status, 0);
+        assert.deepEqual(tab.problems, []);
+        await tab.close();
+      });
+
     test('a failure is one line and the next job works; Cancel stops a job at once', async () => {
       const tab = await openIn(engine, served.addresses[0].address);
       await inPage(tab, () => {

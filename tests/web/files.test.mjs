@@ -200,7 +200,8 @@ const offered = (page) => page.evaluate(() => ({
   state: document.getElementById('result-state').textContent,
   download: document.getElementById('download').hidden ? null :
     document.getElementById('download').download,
-  buttons: ['encrypt', 'decrypt'].map((id) => document.getElementById(id).disabled),
+  buttons: ['encrypt', 'decrypt'].map((id) =>
+    document.getElementById(id).getAttribute('aria-disabled') === 'true'),
   cancel: document.getElementById('cancel').hidden,
   bar: document.getElementById('progress-part').hidden,
 }));
