@@ -10,6 +10,7 @@
 #include "one_shot/one_shot.hpp"
 #include "session.hpp"
 #include "streams.hpp"
+#include "utf8_reference.hpp"
 
 namespace qvx::testing {
 namespace {
@@ -91,6 +92,47 @@ TEST(GuessTest, ListsTheLikeliestKeysWithTheirShareAndASafePreview) {
     EXPECT_EQ(found.output.find("\xE2\x80\xAE"), std::string::npos);
 }
 
+// The start of the likeliest text, as its line shows it.
+std::string first_preview(const std::string& output) {
+    const std::string line = output.substr(0, output.find('\n'));
+    return line.substr(line.find("%  ") + 3);
+}
+
+TEST(GuessTest, APreviewIsValidTextOfWholeCharactersWhateverTheBytes) {
+    // A byte of no character, a C1 control written as UTF-8, a tab, a line separator, and a
+    // character of two bytes across byte 48.
+    const std::string letter =
+        "Meet me \xE4 at \xC2\x85 the caf\xC3\xA9;\tbring the map\xE2\x80\xA8"
+        "and \xC3\xA9t\xC3\xA9 "
+        "and the rest of the letter, which is long enough to read.";
+    const std::string row = row_of(letter, {'+', 200});
+    GuessJob utf8;
+    utf8.lines = 5;
+    const Session shown = guess(row, utf8);
+    ASSERT_EQ(shown.output.rfind("+200 ", 0), 0U) << shown.output;
+    // 48 characters, each control and the byte of no character one of them, then "...".
+    EXPECT_EQ(
+        first_preview(shown.output),
+        "Meet me \\xE4 at M-^E the caf\xC3\xA9;^Ibring the map<U+2028>and \xC3\xA9t\xC3\xA9 a...");
+    // Every candidate's preview, the wrong ones' too, is valid UTF-8 with no control in it.
+    EXPECT_TRUE(is_valid_utf8(shown.output)) << shown.output;
+    for (const char byte : shown.output) {
+        const auto value = static_cast<unsigned char>(byte);
+        EXPECT_TRUE(value == '\n' || (value >= 0x20 && value != 0x7F)) << shown.output;
+    }
+
+    // Where the terminal's character set is not UTF-8, no byte from 0x80 up is written at all.
+    GuessJob bytes = utf8;
+    bytes.utf8 = false;
+    const Session plain = guess(row, bytes);
+    for (const char byte : plain.output) {
+        EXPECT_LT(static_cast<unsigned char>(byte), 0x80U) << plain.output;
+    }
+    EXPECT_EQ(
+        first_preview(plain.output).rfind("Meet me \\xE4 at \\xC2M-^E the caf\\xC3\\xA9;^I", 0), 0U)
+        << plain.output;
+}
+
 TEST(GuessTest, SaysWhenNothingLooksLikeText) {
     std::mt19937 random(7);
     std::string noise;
@@ -100,6 +142,12 @@ TEST(GuessTest, SaysWhenNothingLooksLikeText) {
     const Session found = guess(row_of(noise, {'+', 200}));
     EXPECT_EQ(found.status, 1);
     EXPECT_NE(found.output, "");
+    EXPECT_EQ(found.errors,
+              "qvx: -: nothing reads as text under any key: the likeliest keys are given\n");
+    const Session one = guess(row_of(noise, {'+', 200}), key_only());
+    EXPECT_EQ(one.status, 1);
+    EXPECT_EQ(one.errors,
+              "qvx: -: nothing reads as text under any key: the likeliest key is given\n");
 
     const Session empty = guess("");
     EXPECT_EQ(empty.status, 1);

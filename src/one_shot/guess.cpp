@@ -7,46 +7,87 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <utility>
 
-#include "io/console_output.hpp"
 #include "io/quote.hpp"
-#include "io/visible_text.hpp"
+#include "io/utf8.hpp"
 #include "one_shot/one_shot.hpp"
 
 namespace qvx {
 
 namespace {
 
-// Bytes of each text shown.
-constexpr std::size_t preview_size = 48;
+// Characters of each text shown.
+constexpr std::size_t preview_characters = 48;
 
-// Bytes written, kept in a string.
-class TextSink final : public ByteSink {
-public:
-    explicit TextSink(std::string& text) : text_(text) {}
+// A character shown by its code point, as `less` shows the characters that change the direction of
+// the text around them or break its lines: <U+202E>.
+std::string code_point_shown(char32_t point) {
+    std::array<char, 16> shown{};
+    std::snprintf(shown.data(), shown.size(), "<U+%04X>", static_cast<unsigned>(point));
+    return shown.data();
+}
 
-    Transfer write(const char* bytes, std::size_t size) override {
-        text_.append(bytes, size);
-        return {size, {}};
+// Whether a character, by its code point, would change the direction of the text around it or
+// break the line it is on.
+constexpr bool turns_or_breaks(char32_t point) noexcept {
+    return point == 0x061C || point == 0x200E || point == 0x200F ||
+           (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069) ||
+           point == 0x2028 || point == 0x2029;
+}
+
+// A control byte as `cat -v` shows it: ^@ to ^_, ^? for DEL, and M-^@ to M-^_ for 0x80 to 0x9F.
+std::string control_shown(unsigned char byte) {
+    if (byte >= 0x80) {
+        return "M-" + control_shown(static_cast<unsigned char>(byte - 0x80));
     }
+    return {'^', static_cast<char>(byte ^ 0x40U)};
+}
 
-private:
-    std::string& text_;
-};
+// A byte that is no character of the terminal's: \xE4.
+std::string byte_shown(unsigned char byte) {
+    std::array<char, 8> shown{};
+    std::snprintf(shown.data(), shown.size(), "\\x%02X", static_cast<unsigned>(byte));
+    return shown.data();
+}
 
-// A text's start as a terminal may be shown it, on one line.
+// The first characters of a text as a terminal may be shown them, on one line, with no byte of it
+// acting on the terminal: every control, the tab among them, as `cat -v` shows it, and the
+// characters that turn or break the line by their code points. Where the terminal's character set
+// is UTF-8 (`utf8`), the line is valid UTF-8: a byte that begins no character is shown as \xE4, and
+// the text is cut between characters; elsewhere every byte is a character, and those from 0x80 up,
+// which may be controls there, are shown as the bytes they are.
 std::string preview(const KeyFinder& finder, std::uint8_t shift, bool utf8) {
+    const std::string bytes = finder.text_start(shift, 4 * preview_characters + 4);
     std::string shown;
-    TextSink sink(shown);
-    ConsoleOutput out(sink);
-    VisibleText text(utf8, /*line_breaks=*/false);
-    text.write(out, finder.text_start(shift, preview_size));
-    text.finish(out);
-    out.flush();
-    return finder.count() > preview_size ? shown + "..." : shown;
+    std::size_t characters = 0;
+    std::size_t at = 0;
+    for (; at < bytes.size() && characters < preview_characters; ++characters) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        const std::size_t size = utf8 ? utf8_size(byte) : 0;
+        bool whole = size != 0 && at + size <= bytes.size();
+        for (std::size_t position = 1; whole && position < size; ++position) {
+            whole =
+                utf8_continues(byte, position, static_cast<unsigned char>(bytes[at + position]));
+        }
+        if (whole) {
+            char32_t point = byte & (0x7FU >> size);
+            for (std::size_t position = 1; position < size; ++position) {
+                point = (point << 6U) | (static_cast<unsigned char>(bytes[at + position]) & 0x3FU);
+            }
+            shown += point <= 0x9F            ? control_shown(static_cast<unsigned char>(point))
+                     : turns_or_breaks(point) ? code_point_shown(point)
+                                              : bytes.substr(at, size);
+            at += size;
+            continue;
+        }
+        shown += byte < 0x20 || byte == 0x7F ? control_shown(byte)
+                 : byte >= 0x80 ? (utf8 || byte >= 0xA0 ? byte_shown(byte) : control_shown(byte))
+                                : std::string(1, static_cast<char>(byte));
+        ++at;
+    }
+    return at < bytes.size() || finder.count() > bytes.size() ? shown + "..." : shown;
 }
 
 }  // namespace
@@ -149,7 +190,18 @@ int run_guess(const GuessJob& job, ByteSource& input, ByteSink& output, ByteSink
             write_all(errors, "qvx: cannot write to standard output: " + error.message() + "\n"));
         return 1;
     }
-    return status != 0 ? status : found.front().text_like ? 0 : 1;
+    if (status != 0) {
+        return status;
+    }
+    if (!found.front().text_like) {
+        // The keys are still listed: a failure is still one line on standard error.
+        static_cast<void>(
+            write_all(errors, "qvx: " + shell_quoted_if_needed(job.input) +
+                                  ": nothing reads as text under any key: the likeliest " +
+                                  (job.key_only ? "key is" : "keys are") + " given\n"));
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace qvx

@@ -92,8 +92,11 @@ std::string key_listing(const std::vector<FoundKey>& found);
 // whose codes the row holds where its numbers name one; otherwise one of its class modulo 256,
 // and a last line says so. With job.key_only, only the likeliest key and a line end. A stray byte
 // or a read error is told on `errors` as decrypt tells it, after the keys found in what came
-// before. 0 when the likeliest text looks like text; 1 when none does, or after a stray byte or
-// a read or write error, or for a row without numbers.
+// before. 0 when the likeliest text looks like text; 1 when none does (the keys are listed, and
+// one line on `errors` says so), or after a stray byte or a read or write error, or for a row
+// without numbers. A text's start is its first 48 characters, shown on one line with no byte
+// that acts on a terminal: with `utf8`, valid UTF-8, every byte of no character as \xE4;
+// without, every byte from 0x80 up as M-^@ to M-^_ or \xA0 to \xFF.
 int run_guess(const GuessJob& job, ByteSource& input, ByteSink& output, ByteSink& errors);
 
 }  // namespace qvx

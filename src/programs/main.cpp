@@ -81,7 +81,9 @@ int run_without_dialogue(const qvx::Request& request, qvx::TextDisplay display,
     job.threads = qvx::file_reading_threads(qvx::usable_processors());
     std::optional<qvx::GuessJob> guess = request.guess;
     if (guess) {
-        guess->utf8 = !qvx::has_byte_character_set();
+        // As names in messages: outside UTF-8, plain ASCII included, every byte from 0x80 up
+        // may be a control to the terminal.
+        guess->utf8 = qvx::has_utf8_character_set();
         guess->threads = job.threads;
         job.input = guess->input;
     }
