@@ -52,6 +52,47 @@ std::string byte_shown(unsigned char byte) {
     return shown.data();
 }
 
+// How many bytes the valid character of more than one byte at `at` has; 0 where none starts
+// there.
+std::size_t character_size(std::string_view bytes, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    const std::size_t size = utf8_size(lead);
+    if (size == 0 || at + size > bytes.size()) {
+        return 0;
+    }
+    for (std::size_t position = 1; position < size; ++position) {
+        if (!utf8_continues(lead, position, static_cast<unsigned char>(bytes[at + position]))) {
+            return 0;
+        }
+    }
+    return size;
+}
+
+// The character at `at` as a preview shows it, and the bytes it takes.
+std::pair<std::string, std::size_t> character_shown(std::string_view bytes, std::size_t at,
+                                                    bool utf8) {
+    const auto byte = static_cast<unsigned char>(bytes[at]);
+    if (const std::size_t size = utf8 ? character_size(bytes, at) : 0; size != 0) {
+        char32_t point = byte & (0x7FU >> size);
+        for (std::size_t position = 1; position < size; ++position) {
+            point = (point << 6U) | (static_cast<unsigned char>(bytes[at + position]) & 0x3FU);
+        }
+        if (point <= 0x9F) {
+            return {control_shown(static_cast<unsigned char>(point)), size};
+        }
+        return {
+            turns_or_breaks(point) ? code_point_shown(point) : std::string(bytes.substr(at, size)),
+            size};
+    }
+    if (byte < 0x20 || byte == 0x7F) {
+        return {control_shown(byte), 1};
+    }
+    if (byte < 0x80) {
+        return {std::string(1, static_cast<char>(byte)), 1};
+    }
+    return {utf8 || byte >= 0xA0 ? byte_shown(byte) : control_shown(byte), 1};
+}
+
 // The first characters of a text as a terminal may be shown them, on one line, with no byte of it
 // acting on the terminal: every control, the tab among them, as `cat -v` shows it, and the
 // characters that turn or break the line by their code points. Where the terminal's character set
@@ -61,31 +102,12 @@ std::string byte_shown(unsigned char byte) {
 std::string preview(const KeyFinder& finder, std::uint8_t shift, bool utf8) {
     const std::string bytes = finder.text_start(shift, 4 * preview_characters + 4);
     std::string shown;
-    std::size_t characters = 0;
     std::size_t at = 0;
-    for (; at < bytes.size() && characters < preview_characters; ++characters) {
-        const auto byte = static_cast<unsigned char>(bytes[at]);
-        const std::size_t size = utf8 ? utf8_size(byte) : 0;
-        bool whole = size != 0 && at + size <= bytes.size();
-        for (std::size_t position = 1; whole && position < size; ++position) {
-            whole =
-                utf8_continues(byte, position, static_cast<unsigned char>(bytes[at + position]));
-        }
-        if (whole) {
-            char32_t point = byte & (0x7FU >> size);
-            for (std::size_t position = 1; position < size; ++position) {
-                point = (point << 6U) | (static_cast<unsigned char>(bytes[at + position]) & 0x3FU);
-            }
-            shown += point <= 0x9F            ? control_shown(static_cast<unsigned char>(point))
-                     : turns_or_breaks(point) ? code_point_shown(point)
-                                              : bytes.substr(at, size);
-            at += size;
-            continue;
-        }
-        shown += byte < 0x20 || byte == 0x7F ? control_shown(byte)
-                 : byte >= 0x80 ? (utf8 || byte >= 0xA0 ? byte_shown(byte) : control_shown(byte))
-                                : std::string(1, static_cast<char>(byte));
-        ++at;
+    for (std::size_t characters = 0; at < bytes.size() && characters < preview_characters;
+         ++characters) {
+        const auto [text, size] = character_shown(bytes, at, utf8);
+        shown += text;
+        at += size;
     }
     return at < bytes.size() || finder.count() > bytes.size() ? shown + "..." : shown;
 }

@@ -27,8 +27,8 @@ namespace row_words {
 // an end at its second byte.
 constexpr std::array<std::uint8_t, 32> make_view_places(unsigned first_byte) {
     std::array<std::uint8_t, 32> places{};
-    for (unsigned word = 0; word < 16; ++word) {
-        const unsigned byte = first_byte + (2 * word + 1) / 8;
+    for (std::size_t word = 0; word < 16; ++word) {
+        const std::size_t byte = first_byte + (2 * word + 1) / 8;
         places[2 * word] = static_cast<std::uint8_t>(byte);
         places[2 * word + 1] = static_cast<std::uint8_t>(byte + 1);
     }
@@ -76,7 +76,7 @@ constexpr std::array<std::uint64_t, 256> make_word_places() {
         unsigned count = 0;
         for (unsigned word = 8; word-- > 0;) {
             if (((mask >> word) & 1U) != 0) {
-                places[mask] |= std::uint64_t{2 * word} << (8 * count++);
+                places[mask] |= (std::uint64_t{2} * word) << (8 * count++);
             }
         }
     }
@@ -106,7 +106,7 @@ public:
         : ones_(reversed_bits(state.ones)), blanks_(reversed_bits(state.blanks)) {}
 
     // The bytes of a step that are blanks, and those that are '1'.
-    Bytes blanks_of(Bytes step) const {
+    [[nodiscard]] Bytes blanks_of(Bytes step) const {
         return L::equal(L::look_up_low_4(blank_table_, step), step);
     }
     static Bytes ones_of(Bytes step) { return L::equal(step, L::splat('1')); }
@@ -171,7 +171,7 @@ public:
 
 private:
     // The values and ends of a step from its blanks and each word's 16 bits of the masks.
-    Formed formed(Bytes blank, Bytes one_view, Bytes blank_view) const {
+    [[nodiscard]] Formed formed(Bytes blank, Bytes one_view, Bytes blank_view) const {
         // A number a word ends, it ends at the word's second byte where that is a blank (the
         // first is then no end), and takes from one bit further: 0xFF is -1. A layer uses the
         // amounts or the factors, and the other is not computed.
