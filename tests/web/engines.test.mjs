@@ -77,6 +77,24 @@ async function runJob(tab, { command, key, file, text = '' }) {
   }));
 }
 
+// Starts a decrypt of `file` under +3, cancels it once it has read something, and gives the
+// outcome of the job.
+async function decryptAndCancel(tab, file) {
+  await tab.upload(file);
+  await inPage(tab, () => {
+    document.getElementById('key').value = '+3';
+    window.qvx.lastJob = undefined;
+    document.getElementById('decrypt').click();
+    return true;
+  });
+  await waitFor(tab, () => document.getElementById('progress').value > 0);
+  await inPage(tab, () => {
+    document.getElementById('cancel').click();
+    return true;
+  });
+  return waitFor(tab, () => window.qvx.lastJob);
+}
+
 // The page's screen at the program's size, after typing `steps` into its terminal.
 async function typeSession(tab, steps) {
   await inPage(tab, (size) => {
@@ -425,19 +443,7 @@ Pieces.prototype.next = async function next() {
       const rowFile = path.join(folder, 'large.row');
       writeFileSync(rowFile, nativeOneShot(['encrypt', '+3'],
         { input: Buffer.alloc(2 << 20, 'abcdefghijklmnopqrstuvwxyz') }).output);
-      await tab.upload(rowFile);
-      await inPage(tab, () => {
-        document.getElementById('key').value = '+3';
-        window.qvx.lastJob = undefined;
-        document.getElementById('decrypt').click();
-        return true;
-      });
-      await waitFor(tab, () => document.getElementById('progress').value > 0);
-      await inPage(tab, () => {
-        document.getElementById('cancel').click();
-        return true;
-      });
-      const cancelled = await waitFor(tab, () => window.qvx.lastJob);
+      const cancelled = await decryptAndCancel(tab, rowFile);
       assert.equal(cancelled.outcome, 'cancelled');
       assert.ok(cancelled.progress[cancelled.progress.length - 1] < 1);
       await inPage(tab, () => {
@@ -498,20 +504,7 @@ Pieces.prototype.next = async function next() {
             assert.deepEqual([quick.status, quick.size, quick.shown === abc], [0, abc.length, true],
               `${label}: after a job stopped at an error`);
 
-            await tab.upload(holdFile);
-            await inPage(tab, () => {
-              document.getElementById('key').value = '+3';
-              window.qvx.lastJob = undefined;
-              document.getElementById('decrypt').click();
-              return true;
-            });
-            await waitFor(tab, () => document.getElementById('progress').value > 0);
-            await inPage(tab, () => {
-              document.getElementById('cancel').click();
-              return true;
-            });
-            assert.equal((await waitFor(tab, () => window.qvx.lastJob)).outcome, 'cancelled',
-              label);
+            assert.equal((await decryptAndCancel(tab, holdFile)).outcome, 'cancelled', label);
             const again = await runJob(tab, { command: 'encrypt', key: '+3', text: 'abc' });
             assert.deepEqual([again.status, again.size, again.shown === abc], [0, abc.length, true],
               `${label}: after a cancelled job`);
