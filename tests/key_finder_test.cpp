@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -133,6 +134,31 @@ TEST(KeyFinderTest, RanksTheTrueKeyAmongTheFirstThreeFrom8Bytes) {
 
 // Listing only the likeliest few weighs the rest by a bound above their weight: it must never
 // push one of those few out, nor change their order or scores.
+TEST(KeyFinderTest, SharesTheLikelihoodAsTheWeightsSay) {
+    // Two texts' first shares, as the weights of all 256 texts give them, listing one or all: one
+    // of 5 bytes, and one of 36 whose share counts the weight of its first 36.
+    const struct {
+        std::string_view text;
+        ShiftKey key;
+        double share;
+    } cases[] = {{"# Net", {'+', 3}, 0.674},
+                 {"QmFzZTY0IGlzIGEgZ3JvdXAgb2YgYmluYXJ5", {'+', 300}, 0.983}};
+    for (const auto& each : cases) {
+        KeyFinder finder;
+        finder.take(row_values(each.text, each.key));
+        for (const std::size_t listed : {1U, 2U, 256U}) {
+            const std::vector<KeyGuess> guesses = finder.rank(listed);
+            EXPECT_EQ(guesses[0].shift, shift_of(each.key)) << each.text << ", " << listed;
+            EXPECT_NEAR(guesses[0].confidence, each.share, 0.001) << each.text << ", " << listed;
+        }
+        double sum = 0;
+        for (const KeyGuess& guess : finder.rank()) {
+            sum += guess.confidence;
+        }
+        EXPECT_NEAR(sum, 1.0, 1e-12) << each.text;
+    }
+}
+
 TEST(KeyFinderTest, RanksTheLikeliestFewAsItRanksAll) {
     std::vector<std::vector<std::uint8_t>> rows;
     for (const std::string_view text : texts) {
@@ -165,8 +191,10 @@ TEST(KeyFinderTest, RanksTheLikeliestFewAsItRanksAll) {
         for (const std::size_t few : {1U, 3U, 5U}) {
             const std::vector<KeyGuess> first = finder.rank(few);
             for (std::size_t at = 0; at < few; ++at) {
+                // A share is the key's among all 256, whatever the few listed.
                 differing += first[at].shift != all[at].shift || first[at].score != all[at].score ||
-                                     first[at].text_like != all[at].text_like
+                                     first[at].text_like != all[at].text_like ||
+                                     std::abs(first[at].confidence - all[at].confidence) > 1e-9
                                  ? 1U
                                  : 0U;
             }

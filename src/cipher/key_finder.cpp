@@ -410,8 +410,12 @@ ShiftWeights weigh_shifts(const std::array<std::uint64_t, 256>& counts,
 
 // Each guess's share of the likelihood, as if each byte's weight were a log-likelihood, from as
 // many bytes as make a difference of one byte a sure one. Needs the likeliest first.
+// The bytes of a text whose weight a share counts: a weight w below the best one's shares
+// exp(share_bytes * (w - best)) of it.
+double share_bytes(double total) { return std::min(total, 64.0); }
+
 void share_likelihood(std::vector<KeyGuess>& guesses, double total) {
-    const double bytes = std::min(total, 64.0);
+    const double bytes = share_bytes(total);
     double sum = 0;
     for (KeyGuess& guess : guesses) {
         guess.confidence = std::exp(bytes * (guess.score - guesses.front().score));
@@ -432,7 +436,11 @@ std::vector<KeyGuess> KeyFinder::rank(std::size_t exact) const {
     const double scale = total / static_cast<double>(std::max<std::size_t>(first_.size(), 1));
     const ShiftWeights weights = weigh_shifts(counts_, first_, scale, total);
     // The bytes from 0x80 up read as UTF-8, likeliest bound first, for as long as a shift could
-    // still be among the first `exact`; the rest keep their bound, above what they weigh.
+    // still be among the first `exact`, or take a share of the likelihood above a trillionth of
+    // the best one's: the rest keep their bound, above what they weigh, and share too little
+    // under it to change any share shown, whatever `exact` is.
+    const double share_reach = 28.0 / share_bytes(total);  // e^-28 is under a trillionth
+    double best = -std::numeric_limits<double>::infinity();
     std::array<unsigned, 256> order{};
     std::iota(order.begin(), order.end(), 0U);
     std::stable_sort(order.begin(), order.end(), [&weights](unsigned one, unsigned other) {
@@ -450,7 +458,8 @@ std::vector<KeyGuess> KeyFinder::rank(std::size_t exact) const {
                              weighed.end(), std::greater<>());
             // A bound summed in another order than the weight may round below it: one that only
             // ties is weighed, so that ties fall as they do where all are weighed.
-            if (weights.bound[shift] < weighed[exact - 1] - bound_rounding) {
+            if (weights.bound[shift] < weighed[exact - 1] - bound_rounding &&
+                weights.bound[shift] < best - share_reach) {
                 continue;
             }
         }
@@ -463,6 +472,7 @@ std::vector<KeyGuess> KeyFinder::rank(std::size_t exact) const {
             weights.good[shift] + static_cast<double>(high.good) * scale >= 0.95 * total &&
             guess.score > 0.5;
         weighed.push_back(guess.score);
+        best = std::max(best, guess.score);
     }
     std::stable_sort(
         guesses.begin(), guesses.end(),
