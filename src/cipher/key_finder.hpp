@@ -32,6 +32,9 @@ class KeyFinder {
 public:
     static constexpr std::size_t kept_values = std::size_t{1} << 11U;
 
+    // Holds the room for the kept values from the start, so that taking values never allocates.
+    KeyFinder() { first_.reserve(kept_values); }
+
     // Counts `values` and keeps what is still wanted of them.
     void take(std::span<const std::uint8_t> values) noexcept;
     // Keeps what is still wanted of `values`, counted elsewhere and added with add_counts().

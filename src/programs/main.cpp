@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -112,18 +113,10 @@ int run_without_dialogue(const qvx::Request& request, qvx::TextDisplay display,
     return run_on_standard_input(run, /*prompts=*/false, input, output, errors);
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    // Names in messages are shown in the locale's character set: outside UTF-8, every byte from
-    // 0x80 up escaped, as coreutils quotes them.
-    if (!qvx::has_utf8_character_set()) {
-        qvx::show_names_in(qvx::NameCharacters::bytes);
-    }
-    const qvx::StandardStreams streams = qvx::open_standard_streams();
+// What the arguments ask for, on the standard streams; the exit status.
+int run_program(std::span<const char* const> arguments, const qvx::StandardStreams& streams) {
     qvx::ByteSink& output = *streams.output;
     qvx::ByteSink& errors = *streams.errors;
-    const std::span<const char* const> arguments(argv + 1, argv + argc);
     const qvx::Request request =
         qvx::read_arguments(arguments, output, errors, system_key_sources());
     if (request.status) {
@@ -156,4 +149,23 @@ int main(int argc, char* argv[]) {
             return qvx::run_command_loop(input, screen, shown_errors, options);
         },
         /*prompts=*/true, *streams.input, output, errors);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // Names in messages are shown in the locale's character set: outside UTF-8, every byte from
+    // 0x80 up escaped, as coreutils quotes them.
+    if (!qvx::has_utf8_character_set()) {
+        qvx::show_names_in(qvx::NameCharacters::bytes);
+    }
+    const qvx::StandardStreams streams = qvx::open_standard_streams();
+    // Memory that runs out ends the program with a message and status 1, as a failed write
+    // does, not with an abort.
+    try {
+        return run_program({argv + 1, argv + argc}, streams);
+    } catch (const std::bad_alloc&) {
+        static_cast<void>(qvx::write_all(*streams.errors, "qvx: out of memory\n"));
+        return 1;
+    }
 }
