@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -151,11 +152,12 @@ TEST(KeyFinderTest, SharesTheLikelihoodAsTheWeightsSay) {
             EXPECT_EQ(guesses[0].shift, shift_of(each.key)) << each.text << ", " << listed;
             EXPECT_NEAR(guesses[0].confidence, each.share, 0.001) << each.text << ", " << listed;
         }
-        double sum = 0;
-        for (const KeyGuess& guess : finder.rank()) {
-            sum += guess.confidence;
-        }
-        EXPECT_NEAR(sum, 1.0, 1e-12) << each.text;
+        const std::vector<KeyGuess> all = finder.rank();
+        EXPECT_NEAR(std::accumulate(
+                        all.begin(), all.end(), 0.0,
+                        [](double sum, const KeyGuess& guess) { return sum + guess.confidence; }),
+                    1.0, 1e-12)
+            << each.text;
     }
 }
 
