@@ -8,6 +8,8 @@
 #include <numeric>
 #include <string_view>
 
+#include "cipher/steps/row_state.hpp"
+#include "io/byte_order_mark.hpp"
 #include "io/utf8.hpp"
 
 namespace qvx {
@@ -496,8 +498,8 @@ namespace {
 // until `use` returns false; false then.
 template <class Use>
 bool for_each_whole_number(std::string_view row, Use use) {
-    if (row.starts_with("\xEF\xBB\xBF")) {
-        row.remove_prefix(3);
+    if (row.starts_with(byte_order_mark)) {
+        row.remove_prefix(byte_order_mark.size());
     }
     std::uint64_t value = 0;
     std::size_t digits = 0;
@@ -507,8 +509,7 @@ bool for_each_whole_number(std::string_view row, Use use) {
             ++digits;
             continue;
         }
-        if (byte != ' ' && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\v' &&
-            byte != '\f') {
+        if (!row::is_blank(byte)) {
             break;  // decrypt stops at a stray byte; the number it cuts short names nothing
         }
         if (digits != 0 && !use(value, digits)) {

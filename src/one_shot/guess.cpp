@@ -173,6 +173,15 @@ std::vector<FoundKey> likeliest_keys(const KeyFinder& finder, std::string_view r
     return found;
 }
 
+std::string no_numbers_line(std::string_view input) {
+    return "qvx: " + shell_quoted_if_needed(std::string(input)) +
+           ": no binary numbers to find a key for\n";
+}
+
+int guess_status(int reading, const std::vector<FoundKey>& found) {
+    return reading != 0 ? reading : found.front().text_like ? 0 : 1;
+}
+
 std::string key_listing(const std::vector<FoundKey>& found) {
     std::string said;
     for (const FoundKey& key : found) {
@@ -199,8 +208,7 @@ int run_guess(const GuessJob& job, ByteSource& input, ByteSink& output, ByteSink
     finder.add_counts(counts);
     if (finder.count() == 0) {
         if (status == 0) {
-            static_cast<void>(write_all(errors, "qvx: " + shell_quoted_if_needed(job.input) +
-                                                    ": no binary numbers to find a key for\n"));
+            static_cast<void>(write_all(errors, no_numbers_line(job.input)));
         }
         return 1;
     }
@@ -212,18 +220,15 @@ int run_guess(const GuessJob& job, ByteSource& input, ByteSink& output, ByteSink
             write_all(errors, "qvx: cannot write to standard output: " + error.message() + "\n"));
         return 1;
     }
-    if (status != 0) {
-        return status;
-    }
-    if (!found.front().text_like) {
+    const int ended = guess_status(status, found);
+    if (ended != 0 && status == 0) {
         // The keys are still listed: a failure is still one line on standard error.
         static_cast<void>(
             write_all(errors, "qvx: " + shell_quoted_if_needed(job.input) +
                                   ": nothing reads as text under any key: the likeliest " +
                                   (job.key_only ? "key is" : "keys are") + " given\n"));
-        return 1;
     }
-    return 0;
+    return ended;
 }
 
 }  // namespace qvx

@@ -19,7 +19,6 @@
 #include "cipher/code_table.hpp"
 #include "dialogue/lost_bytes.hpp"
 #include "io/console_output.hpp"
-#include "io/quote.hpp"
 #include "io/visible_text.hpp"
 #include "one_shot/guess.hpp"
 #include "one_shot/key_argument.hpp"
@@ -210,8 +209,7 @@ extern "C" int qvx_job_finish() {
         job->finder.add_counts(job->counts);
         if (job->finder.count() == 0) {
             if (status == 0) {
-                qvx::hand_page_errors("qvx: " + qvx::shell_quoted_if_needed(job->one_shot.input) +
-                                      ": no binary numbers to find a key for\n");
+                qvx::hand_page_errors(qvx::no_numbers_line(job->one_shot.input));
             }
             return 1;
         }
@@ -224,7 +222,7 @@ extern "C" int qvx_job_finish() {
                       key.preview + "\n";
         }
         qvx::hand_page_shown(listed);
-        return status != 0 ? status : found.front().text_like ? 0 : 1;
+        return qvx::guess_status(status, found);
     }
     qvx::PageSink shown(qvx::hand_page_shown);
     qvx::ConsoleOutput out(shown);
