@@ -125,6 +125,36 @@ class WebDriverTab {
   async close() { /* the session is the tab: closed with the browser */ }
 }
 
+// A WebKit session of WebKitWebDriver's. Now and then a MiniBrowser it starts cannot open the
+// display and ends at once ("cannot open display"), and the driver then waits for it for ever:
+// a session not made in 30 s is asked for again, which the driver makes at once, up to three
+// times. The request is aborted, so that nothing is left waiting when the tests end.
+async function webkitSession(webdriver, server, binary) {
+  const { Session } = fromWeb('selenium-webdriver/lib/session');
+  const http = fromWeb('selenium-webdriver/http');
+  for (let tries = 1; ; tries += 1) {
+    try {
+      const response = await fetch(`${server}/session`, {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/json' },
+        body: JSON.stringify({ capabilities: { alwaysMatch: { browserName: 'MiniBrowser',
+          'webkitgtk:browserOptions': { binary, args: ['--automation'] } } } }),
+        signal: AbortSignal.timeout(30000),
+      });
+      const { value } = await response.json();
+      if (!value || !value.sessionId) {
+        throw new Error(`no WebKit session: ${JSON.stringify(value)}`);
+      }
+      return new webdriver.WebDriver(new Session(value.sessionId, value.capabilities),
+        new http.Executor(new http.HttpClient(server)));
+    } catch (error) {
+      if (tries === 3 || error.name !== 'TimeoutError') {
+        throw error;
+      }
+    }
+  }
+}
+
 // One engine's browser: tabs to open, and closing.
 export async function startEngine(name) {
   if (name === 'chromium') {
@@ -152,10 +182,7 @@ export async function startEngine(name) {
     return {
       name,
       tab: async () => {
-        const driver = await new webdriver.Builder().usingServer(server).withCapabilities({
-          browserName: 'MiniBrowser',
-          'webkitgtk:browserOptions': { binary, args: ['--automation'] },
-        }).build();
+        const driver = await webkitSession(webdriver, server, binary);
         sessions.push(driver);
         const tab = new WebDriverTab(driver, webdriver);
         tab.close = async () => {
