@@ -90,9 +90,6 @@ struct LanePair {
         return {Half::words_moved_down(words.low, amounts.low, factors.low),
                 Half::words_moved_down(words.high, amounts.high, factors.high)};
     }
-    static Bytes words_equal(Bytes a, Bytes b) {
-        return {Half::words_equal(a.low, b.low), Half::words_equal(a.high, b.high)};
-    }
     template <int N>
     static Bytes words_shifted_up(Bytes bytes) {
         return {Half::template words_shifted_up<N>(bytes.low),

@@ -30,7 +30,6 @@ namespace qvx::simd {
 //                           its low byte is 0), zeros coming in; `f` holds 2^(16 - amount)
 //   high_bits               bit k of a 32-bit mask for the high bit of byte k
 //   words_shifted_up<N>     each word's bits moved up N places, zeros coming in (N 1 to 15)
-//   words_equal             0xFFFF where the words are equal, else 0
 //   word_high_bits(a, b)    the high bit of each word of a and b: bits 0 to 7 for a's lane 0, 8 to
 //                           15 for b's lane 0, 16 to 23 for a's lane 1, 24 to 31 for b's lane 1
 //   any                     whether any bit is set
@@ -63,7 +62,6 @@ concept StepLayer = requires(typename L::Bytes bytes, typename L::Lane lane, con
     { L::add_widened_saturated(bytes, std::int16_t{}) } -> std::same_as<typename L::Bytes>;
     { L::words_moved_down(bytes, bytes, bytes) } -> std::same_as<typename L::Bytes>;
     { L::template words_shifted_up<8>(bytes) } -> std::same_as<typename L::Bytes>;
-    { L::words_equal(bytes, bytes) } -> std::same_as<typename L::Bytes>;
     { L::high_bits(bytes) } -> std::same_as<std::uint32_t>;
     { L::word_high_bits(bytes, bytes) } -> std::same_as<std::uint32_t>;
     { L::any(bytes) } -> std::same_as<bool>;

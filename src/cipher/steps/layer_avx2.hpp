@@ -81,7 +81,6 @@ struct Layer {
     static Bytes words_shifted_up(Bytes bytes) {
         return _mm256_slli_epi16(bytes, N);
     }
-    static Bytes words_equal(Bytes a, Bytes b) { return _mm256_cmpeq_epi16(a, b); }
     static Bytes words_moved_down(Bytes words, Bytes /*amounts*/, Bytes factors) {
         return _mm256_mulhi_epu16(words, factors);
     }

@@ -58,9 +58,6 @@ struct Half {
             vnegq_s16(vreinterpretq_s16_u16(vshrq_n_u16(vreinterpretq_u16_u8(amounts), 8)));
         return vreinterpretq_u8_u16(vshlq_u16(vreinterpretq_u16_u8(words), down));
     }
-    static Lane words_equal(Lane a, Lane b) {
-        return vreinterpretq_u8_u16(vceqq_u16(vreinterpretq_u16_u8(a), vreinterpretq_u16_u8(b)));
-    }
     template <int N>
     static Lane words_shifted_up(Lane bytes) {
         return vreinterpretq_u8_u16(vshlq_n_u16(vreinterpretq_u16_u8(bytes), N));

@@ -49,7 +49,6 @@ struct Half {
                                   wasm_u32x4_extmul_high_u16x8(words, factors), 1, 3, 5, 7, 9, 11,
                                   13, 15);
     }
-    static Lane words_equal(Lane a, Lane b) { return wasm_i16x8_eq(a, b); }
     template <int N>
     static Lane words_shifted_up(Lane bytes) {
         return wasm_i16x8_shl(bytes, N);

@@ -38,11 +38,16 @@ inline constexpr std::array<std::uint8_t, 32> places_from_0 = make_view_places(0
 inline constexpr std::array<std::uint8_t, 32> places_from_4 = make_view_places(4);
 inline constexpr std::array<std::uint8_t, 32> places_from_8 = make_view_places(8);
 
-// Those amounts for an end at a word's first byte, in the word's high byte.
+// The amount for an end at word `word`'s first byte.
+constexpr unsigned first_amount(std::size_t word) {
+    return static_cast<unsigned>((2 * word + 1) % 8);
+}
+
+// Those amounts, in each word's high byte.
 constexpr std::array<std::uint8_t, 32> make_first_amounts() {
     std::array<std::uint8_t, 32> amounts{};
-    for (unsigned word = 0; word < 16; ++word) {
-        amounts[2 * word + 1] = static_cast<std::uint8_t>((2 * word + 1) % 8);
+    for (std::size_t word = 0; word < 16; ++word) {
+        amounts[2 * word + 1] = static_cast<std::uint8_t>(first_amount(word));
     }
     return amounts;
 }
@@ -53,9 +58,9 @@ inline constexpr std::array<std::uint8_t, 32> first_amounts = make_first_amounts
 // off that (half of it, a move one further).
 constexpr std::array<std::uint8_t, 32> make_factors(bool halves) {
     std::array<std::uint8_t, 32> factors{};
-    for (unsigned word = 0; word < 16; ++word) {
-        const unsigned amount = (2 * word + 1) % 8;
-        factors[2 * word + 1] = static_cast<std::uint8_t>((1U << (8 - amount)) >> (halves ? 1 : 0));
+    for (std::size_t word = 0; word < 16; ++word) {
+        factors[2 * word + 1] =
+            static_cast<std::uint8_t>((1U << (8 - first_amount(word))) >> (halves ? 1 : 0));
     }
     return factors;
 }
