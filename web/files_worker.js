@@ -158,8 +158,9 @@ class Pieces {
 
 // Runs one job: {id (which every message of the job names), command (0 encrypt, 1 decrypt, 2
 // find the key), key, name, wrap, source (a Blob), chunkSize, budget (the most bytes of result
-// the page keeps, or null where it goes to a file), copySize, probe (a Blob of the page's, to
-// learn whether this worker may read the page's files)}.
+// the page keeps, or null where it goes to a file), budgetSize (where the source is a slice of
+// an input, that input's size, which the budget is for), copySize, probe (a Blob of the page's,
+// to learn whether this worker may read the page's files)}.
 async function run(job) {
   const module = await ready;
   const texts = [encoder.encode(job.key), encoder.encode(job.name)];
@@ -190,8 +191,9 @@ async function run(job) {
 
   const total = job.source.size;
   let status = module._qvx_job_start(job.command, job.wrap);
-  // A result kept on the page must fit its limit: the most this key can make of this input.
-  const largest = status === 0 ? module._qvx_job_largest_result(total) : 0;
+  // A result kept on the page must fit its limit: the most this key can make of this input (of
+  // the whole input, where this is a slice of it).
+  const largest = status === 0 ? module._qvx_job_largest_result(job.budgetSize ?? total) : 0;
   if (job.budget !== null && largest > job.budget) {
     postMessage({ job: job.id, tooLarge: largest });
     return;

@@ -161,7 +161,8 @@
     result.showText(shown, heard.done.copied, size, decrypt);
     const seconds = (performance.now() - started) / 1000;
     result.add(` ${seconds.toFixed(2)} s.`);
-    return finish({ status, whole, size, name: link, outcome: 'done', mostHeld: store.mostHeld });
+    return finish({ status, whole, size, name: link, outcome: 'done', mostHeld: store.mostHeld,
+      slices: heard.slices || 1 });
   }
   result.buttons[0].addEventListener('click', () => run('encrypt'));
   result.buttons[1].addEventListener('click', () => run('decrypt'));
@@ -182,6 +183,8 @@
     get status() { return consoleRoom.status; },
     lastJob: undefined,
     memoryBudget: defaultBudget,
+    // When a decrypt runs in slices, and in how many at most.
+    slicing,
     get running() { return consoleRoom.running; },
     get busy() { return busy; },
     // The result kept on the page, whole or the part before an error, as a Blob; null when none.

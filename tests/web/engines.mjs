@@ -155,10 +155,10 @@ async function webkitSession(webdriver, server, binary) {
   }
 }
 
-// One engine's browser: tabs to open, and closing.
-export async function startEngine(name) {
+// One engine's browser: tabs to open, and closing. Chromium takes `chromiumArgs` too.
+export async function startEngine(name, { chromiumArgs = [] } = {}) {
   if (name === 'chromium') {
-    const browser = await launch();
+    const browser = await launch({ extraArgs: chromiumArgs });
     return { name, tab: async () => new PuppeteerTab(await browser.newPage()),
       close: () => browser.close() };
   }

@@ -517,6 +517,92 @@ Pieces.prototype.next = async function next() {
         }
       });
 
+    test('a large row decrypts in slices on several workers, as the program decrypts it whole',
+      async () => {
+        const folder = temporaryFolder();
+        const bytes = Buffer.alloc(640 << 10);
+        for (let at = 0; at < bytes.length; at += 1) {
+          bytes[at] = (Math.imul(at, 2654435761) >>> 11) & 0xff;
+        }
+        const file = (name, contents) => {
+          writeFileSync(path.join(folder, name), contents);
+          return path.join(folder, name);
+        };
+        const original = file('data.bin', bytes);
+        // Wrapped, with CR LF line ends and a byte order mark.
+        const wrapped = nativeOneShot(['encrypt', '-w', '76', '+200', original]).output;
+        const row = Buffer.concat([Buffer.from([0xEF, 0xBB, 0xBF]),
+          Buffer.from(wrapped.toString().replaceAll('\n', '\r\n'))]);
+        const plain = nativeOneShot(['encrypt', '+200', original]).output;
+        const half = plain.subarray(0, plain.lastIndexOf(' ', plain.length / 2) + 1);
+        const cases = [
+          { name: 'data.bin.row', row, slices: 'several' },
+          // A stray byte in the last slice: its line and column are the whole row's.
+          { name: 'late.row', row: Buffer.concat([row.subarray(0, row.length - 2000), Buffer.from('2'),
+            row.subarray(row.length - 1999)]), slices: 1 },
+          // A byte order mark after a blank, where two slices would be cut: a stray byte there.
+          { name: 'mark.row', row: Buffer.concat([half, Buffer.from([0xEF, 0xBB, 0xBF]),
+            half.subarray(3)]), slices: 1, most: 2 },
+        ];
+        for (const origin of served.addresses) {
+          const tab = await openIn(engine, origin.address);
+          for (const job of cases) {
+            const label = `${origin.name}, ${job.name}`;
+            const rowFile = file(job.name, job.row);
+            const native = nativeOneShot(['decrypt', '+200', job.name], { cwd: folder });
+            await inPage(tab, (most) => {
+              Object.assign(window.qvx.slicing, { least: 1 << 20, most });
+              return true;
+            }, job.most || 8);
+            const sliced = await runJob(tab, { command: 'decrypt', key: '+200', file: rowFile });
+            assert.deepEqual([sliced.status, sliced.errors], [native.status, native.errors], label);
+            assert.deepEqual(await inPage(tab, pageResult),
+              { size: native.output.length, hash: fnv(native.output) }, label);
+            if (job.slices === 1) {
+              assert.equal(sliced.slices, 1, label);
+              continue;
+            }
+            assert.ok(sliced.slices >= 2, `${label}: ${sliced.slices} slices`);
+            // What the page shows is what it shows of the row decrypted whole.
+            await inPage(tab, () => {
+              window.qvx.slicing.least = Infinity;
+              return true;
+            });
+            const whole = await runJob(tab, { command: 'decrypt', key: '+200', file: rowFile });
+            assert.deepEqual([whole.slices, whole.shown], [1, sliced.shown], label);
+          }
+          assert.deepEqual(tab.problems, [], origin.name);
+          await tab.close();
+        }
+        // Cancel stops every slice, however far each has gone, and the next job runs afresh. Half
+        // the slices of a file of this name wait for ever for their input.
+        const held = `
+const runAny = run;
+let holdsJob = false;
+run = (job) => {
+  holdsJob = job.name === 'hold.row';
+  return runAny(job);
+};
+const nextPiece = Pieces.prototype.next;
+Pieces.prototype.next = function next() {
+  return holdsJob && this.job % 2 === 0 ? new Promise(() => {}) : nextPiece.call(this);
+};
+`;
+        const tab = await openIn(engine, served.addresses[0].address);
+        await inPage(tab, (script) => {
+          document.getElementById('qvx-files-worker').textContent += script;
+          window.qvx.slicing.least = 1 << 20;
+          return true;
+        }, held);
+        const cancelled = await decryptAndCancel(tab, file('hold.row', row));
+        assert.equal(cancelled.outcome, 'cancelled');
+        const again = await runJob(tab, { command: 'decrypt', key: '+200', file: path.join(folder, cases[0].name) });
+        assert.ok(again.slices >= 2, `${again.slices} slices`);
+        assert.deepEqual(await inPage(tab, pageResult), { size: bytes.length, hash: fnv(bytes) });
+        assert.deepEqual(tab.problems, []);
+        await tab.close();
+      });
+
     test('Tab reaches the controls, and at 390 px nothing scrolls sideways', async () => {
       const tab = await openIn(engine, served.addresses[1].address);
       await inPage(tab, () => {
