@@ -58,5 +58,7 @@ TEST(FuzzCasesTest, KeepTheSafeDisplaySound) { replay_target("visible_text", vis
 
 TEST(FuzzCasesTest, KeepThePagesLineEditorSound) { replay_target("typed_line", typed_line_fault); }
 
+TEST(FuzzCasesTest, KeepTheKeyFinderSound) { replay_target("finder", finder_fault); }
+
 }  // namespace
 }  // namespace qvx::testing

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-60}
-targets=(dialogue one_shot steps console_text terminal_keys visible_text typed_line)
+targets=(dialogue one_shot steps console_text terminal_keys visible_text typed_line finder)
 codec_seconds=$((seconds / 12))
 if [ $# -ge 2 ]; then
   targets=("$2")
