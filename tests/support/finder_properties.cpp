@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -47,11 +48,9 @@ std::optional<std::int64_t> value_of(std::string_view digits) {
     if (digits.size() > 62) {
         return std::nullopt;
     }
-    std::int64_t value = 0;
-    for (const char digit : digits) {
-        value = 2 * value + (digit == '1' ? 1 : 0);
-    }
-    return value;
+    return std::accumulate(
+        digits.begin(), digits.end(), std::int64_t{0},
+        [](std::int64_t value, char digit) { return 2 * value + (digit == '1' ? 1 : 0); });
 }
 
 // The key's amount as decrypt subtracts it: a '-' key adds its amount's negation.
