@@ -6,6 +6,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "one_shot/one_shot.hpp"
 #include "session.hpp"
@@ -90,6 +91,45 @@ TEST(GuessTest, ListsTheLikeliestKeysWithTheirShareAndASafePreview) {
     EXPECT_NE(found.output.find("^[[2J hello <U+202E> there"), std::string::npos) << found.output;
     EXPECT_EQ(found.output.find('\x1b'), std::string::npos);
     EXPECT_EQ(found.output.find("\xE2\x80\xAE"), std::string::npos);
+}
+
+// The keys a listing names, a line each.
+std::vector<std::string> keys_listed(const std::string& output) {
+    std::vector<std::string> keys;
+    for (std::size_t at = 0; at < output.size(); at = output.find('\n', at) + 1) {
+        if (output[at] == '+' || output[at] == '-') {
+            keys.push_back(output.substr(at, output.find(' ', at) - at));
+        }
+    }
+    return keys;
+}
+
+TEST(GuessTest, ListsOnlyTextsAKeyCouldHaveWritten) {
+    GuessJob every;
+    every.lines = 256;
+    std::string bytes;
+    for (int byte = 0; byte < 256; ++byte) {
+        bytes += static_cast<char>(byte);
+    }
+    const std::string row = row_of(bytes, {'+', 1000});
+    // Every byte value is there: any other shift moves one across the sign, and its code then
+    // names another amount.
+    const Session found = guess(row, every);
+    EXPECT_EQ(keys_listed(found.output), std::vector<std::string>{"+1000"}) << found.output;
+    EXPECT_EQ(found.output.find("do not name one"), std::string::npos);
+    // Text whose bytes are all below 0x7B: only shifts that move none of them across the sign.
+    const std::vector<std::string> texts =
+        keys_listed(guess(row_of(text, {'+', 1000}), every).output);
+    EXPECT_GT(texts.size(), 1U);
+    EXPECT_LT(texts.size(), 256U);
+    EXPECT_EQ(texts.front(), "+1000");
+    // A number damaged above its low 8 bits names another amount under every shift: none is
+    // ruled out, and none is exact.
+    ASSERT_EQ(row.substr(0, 11), "1111101000 ");                 // byte 0's code, 1000
+    const std::string damaged = "11111101000" + row.substr(10);  // 1000 + 1024
+    const Session all = guess(damaged, every);
+    EXPECT_EQ(keys_listed(all.output).size(), 256U);
+    EXPECT_NE(all.output.find("do not name one"), std::string::npos);
 }
 
 // The start of the likeliest text, as its line shows it.

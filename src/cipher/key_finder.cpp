@@ -430,7 +430,7 @@ void share_likelihood(std::vector<KeyGuess>& guesses, double total) {
 
 }  // namespace
 
-std::vector<KeyGuess> KeyFinder::rank(std::size_t exact) const {
+std::vector<KeyGuess> KeyFinder::rank(std::size_t exact, const ShiftSet& possible) const {
     constexpr double bound_rounding = 1e-9;
     std::vector<KeyGuess> guesses(256);
     const auto total = static_cast<double>(total_);
@@ -454,6 +454,9 @@ std::vector<KeyGuess> KeyFinder::rank(std::size_t exact) const {
         KeyGuess& guess = guesses[shift];
         guess.shift = static_cast<std::uint8_t>(shift);
         guess.score = weights.bound[shift];
+        if (!possible[shift]) {
+            continue;
+        }
         if (weighed.size() >= exact) {
             std::nth_element(weighed.begin(),
                              weighed.begin() + static_cast<std::ptrdiff_t>(exact - 1),
@@ -476,6 +479,7 @@ std::vector<KeyGuess> KeyFinder::rank(std::size_t exact) const {
         weighed.push_back(guess.score);
         best = std::max(best, guess.score);
     }
+    std::erase_if(guesses, [&possible](const KeyGuess& guess) { return !possible[guess.shift]; });
     std::stable_sort(
         guesses.begin(), guesses.end(),
         [](const KeyGuess& one, const KeyGuess& other) { return one.score > other.score; });
@@ -541,30 +545,61 @@ std::optional<ShiftKey> key_of_amount(std::int64_t amount) {
 
 }  // namespace
 
-std::optional<ShiftKey> exact_key(std::uint8_t shift, std::string_view row_start) {
+namespace {
+
+// The values of the numbers of `row_start` that name an amount: those that are not 0 (written for
+// any code below 1) and have no more than 62 digits (more are not held).
+std::vector<std::uint64_t> naming_values(std::string_view row_start) {
+    std::vector<std::uint64_t> values;
+    for_each_whole_number(row_start, [&values](std::uint64_t value, std::size_t digits) {
+        if (value != 0 && digits <= 62) {
+            values.push_back(value);
+        }
+        return true;
+    });
+    return values;
+}
+
+// What the values name under `shift`: one amount, nothing where none names one, or a disagreement.
+struct Named {
     std::optional<std::int64_t> amount;
-    const bool agree =
-        for_each_whole_number(row_start, [&](std::uint64_t value, std::size_t digits) {
-            // A 0 was written for any code below 1, and more than 62 digits are not held: neither
-            // names the amount.
-            if (value == 0 || digits > 62) {
-                return true;
-            }
-            // The byte is the value's low 8 bits shifted, taken as a signed 8-bit value; its code
-            // is the byte plus the amount.
-            const auto unsigned_byte = static_cast<std::uint8_t>((value & 0xFFU) + shift);
-            const std::int64_t byte = unsigned_byte < 128 ? unsigned_byte : unsigned_byte - 256;
-            const std::int64_t named = static_cast<std::int64_t>(value) - byte;
-            if (amount && *amount != named) {
-                return false;
-            }
-            amount = named;
-            return true;
-        });
-    if (!agree || !amount) {
+    bool agree = true;
+};
+
+Named named_amount(std::uint8_t shift, const std::vector<std::uint64_t>& values) {
+    Named named;
+    for (const std::uint64_t value : values) {
+        // The byte is the value's low 8 bits shifted, taken as a signed 8-bit value; its code is
+        // the byte plus the amount.
+        const auto unsigned_byte = static_cast<std::uint8_t>((value & 0xFFU) + shift);
+        const std::int64_t byte = unsigned_byte < 128 ? unsigned_byte : unsigned_byte - 256;
+        const std::int64_t amount = static_cast<std::int64_t>(value) - byte;
+        if (named.amount && *named.amount != amount) {
+            named.agree = false;
+            return named;
+        }
+        named.amount = amount;
+    }
+    return named;
+}
+
+}  // namespace
+
+std::optional<ShiftKey> exact_key(std::uint8_t shift, std::string_view row_start) {
+    const Named named = named_amount(shift, naming_values(row_start));
+    if (!named.agree || !named.amount) {
         return std::nullopt;
     }
-    return key_of_amount(*amount);
+    return key_of_amount(*named.amount);
+}
+
+ShiftSet possible_shifts(std::string_view row_start) {
+    const std::vector<std::uint64_t> values = naming_values(row_start);
+    ShiftSet agreeing;
+    for (unsigned shift = 0; shift < 256; ++shift) {
+        agreeing[shift] = named_amount(static_cast<std::uint8_t>(shift), values).agree;
+    }
+    return values.empty() || agreeing.none() ? ShiftSet{}.set() : agreeing;
 }
 
 ShiftKey class_key(std::uint8_t shift) noexcept {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,9 @@
 #include "cipher/shift_key.hpp"
 
 namespace qvx {
+
+// A set of shifts, by shift.
+using ShiftSet = std::bitset<256>;
 
 // One of the 256 texts: the shift that gives it (added to each number's low 8 bits, as
 // shift_of gives it for a key), how much it looks like text (a score a byte; higher is likelier),
@@ -44,9 +48,11 @@ public:
     // The numbers taken.
     [[nodiscard]] std::uint64_t count() const noexcept { return total_; }
 
-    // All 256 shifts, likeliest first, the first `exact` (at least 1) weighed in full: those
-    // after may be weighed by a bound above their weight, and in that order. Needs count() > 0.
-    [[nodiscard]] std::vector<KeyGuess> rank(std::size_t exact = 256) const;
+    // The shifts of `possible` (all 256 unless said), likeliest first, each with its share among
+    // them, the first `exact` (at least 1) weighed in full: those after may be weighed by a bound
+    // above their weight, and in that order. Needs count() > 0 and a shift possible.
+    [[nodiscard]] std::vector<KeyGuess> rank(std::size_t exact = 256,
+                                             const ShiftSet& possible = ShiftSet{}.set()) const;
 
     // The first values taken, shifted by `shift`: the start of that text.
     [[nodiscard]] std::string text_start(std::uint8_t shift, std::size_t size) const;
@@ -64,6 +70,13 @@ private:
 // and the amount, or '-' and its negation where that is below 0. Nothing where no number names
 // one (all were written as 0, or hold more than 62 digits), or where two disagree.
 std::optional<ShiftKey> exact_key(std::uint8_t shift, std::string_view row_start);
+
+// The shifts whose text some key could have written, given the row's first bytes as exact_key
+// takes them: where a shift's numbers name one amount, exactly those whose numbers do not name
+// two (every number that is not 0 is its byte's code, so all name the same amount under the
+// shift that a key wrote); where none does (the start names no amount, or a damaged number
+// makes every shift name two), all 256.
+ShiftSet possible_shifts(std::string_view row_start);
 
 // A key of the shift's class modulo 256, as '+' and an amount from 0 to 255.
 ShiftKey class_key(std::uint8_t shift) noexcept;

@@ -109,7 +109,7 @@ std::string finder_fault(std::string_view case_bytes) {
     }
     const std::vector<FoundKey> few = likeliest_keys(finder, kept.start(), listed, true);
     const std::vector<FoundKey> all = likeliest_keys(finder, kept.start(), 256, true);
-    if (few.size() != std::min<std::size_t>(listed, 256) || all.size() != 256) {
+    if (all.empty() || all.size() > 256 || few.size() != std::min(listed, all.size())) {
         return "not as many keys listed as asked for";
     }
     double shares = 0;
