@@ -189,6 +189,17 @@ TEST(GuessTest, SaysWhenNothingLooksLikeText) {
     EXPECT_EQ(one.errors,
               "qvx: -: nothing reads as text under any key: the likeliest key is given\n");
 
+    // Numbers that all give one byte (all 0, as codes below 1 are written, or one letter over and
+    // over) tell no key from another, whatever the likeliest text looks like.
+    for (const std::string& row :
+         {std::string("0 0 0 0 0 0 0 0\n"), row_of("aaaaaaaaaa", {'+', 3})}) {
+        const Session same = guess(row, key_only());
+        EXPECT_EQ(same.status, 1) << row;
+        EXPECT_EQ(same.errors,
+                  "qvx: -: every number gives the same byte: no key can be told from the others: "
+                  "the likeliest key is given\n");
+    }
+
     const Session empty = guess("");
     EXPECT_EQ(empty.status, 1);
     EXPECT_EQ(empty.output, "");

@@ -487,6 +487,11 @@ std::vector<KeyGuess> KeyFinder::rank(std::size_t exact, const ShiftSet& possibl
     return guesses;
 }
 
+bool KeyFinder::one_value() const noexcept {
+    return std::count_if(counts_.begin(), counts_.end(),
+                         [](std::uint64_t count) { return count != 0; }) == 1;
+}
+
 std::string KeyFinder::text_start(std::uint8_t shift, std::size_t size) const {
     std::string text;
     for (std::size_t at = 0; at < std::min(size, first_.size()); ++at) {

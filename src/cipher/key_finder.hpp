@@ -48,6 +48,10 @@ public:
     // The numbers taken.
     [[nodiscard]] std::uint64_t count() const noexcept { return total_; }
 
+    // Whether every number taken has the same low 8 bits: then every text is one byte over and
+    // over, and none tells its key from another's.
+    [[nodiscard]] bool one_value() const noexcept;
+
     // The shifts of `possible` (all 256 unless said), likeliest first, each with its share among
     // them, the first `exact` (at least 1) weighed in full: those after may be weighed by a bound
     // above their weight, and in that order. Needs count() > 0 and a shift possible.

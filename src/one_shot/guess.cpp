@@ -178,8 +178,8 @@ std::string no_numbers_line(std::string_view input) {
            ": no binary numbers to find a key for\n";
 }
 
-int guess_status(int reading, const std::vector<FoundKey>& found) {
-    return reading != 0 ? reading : found.front().text_like ? 0 : 1;
+int guess_status(int reading, const KeyFinder& finder, const std::vector<FoundKey>& found) {
+    return reading != 0 ? reading : found.front().text_like && !finder.one_value() ? 0 : 1;
 }
 
 std::string key_listing(const std::vector<FoundKey>& found) {
@@ -220,13 +220,16 @@ int run_guess(const GuessJob& job, ByteSource& input, ByteSink& output, ByteSink
             write_all(errors, "qvx: cannot write to standard output: " + error.message() + "\n"));
         return 1;
     }
-    const int ended = guess_status(status, found);
+    const int ended = guess_status(status, finder, found);
     if (ended != 0 && status == 0) {
         // The keys are still listed: a failure is still one line on standard error.
-        static_cast<void>(
-            write_all(errors, "qvx: " + shell_quoted_if_needed(job.input) +
-                                  ": nothing reads as text under any key: the likeliest " +
-                                  (job.key_only ? "key is" : "keys are") + " given\n"));
+        const std::string why = finder.one_value()
+                                    ? "every number gives the same byte: no key can be told from "
+                                      "the others"
+                                    : "nothing reads as text under any key";
+        static_cast<void>(write_all(
+            errors, "qvx: " + shell_quoted_if_needed(job.input) + ": " + why + ": the likeliest " +
+                        (job.key_only ? "key is" : "keys are") + " given\n"));
     }
     return ended;
 }

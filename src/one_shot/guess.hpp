@@ -86,8 +86,9 @@ std::vector<FoundKey> likeliest_keys(const KeyFinder& finder, std::string_view r
 std::string no_numbers_line(std::string_view input);
 
 // A key search's exit status, after reading its row with `reading` and finding `found` (at least
-// one): the reading's where it failed, else 0 where the likeliest text looks like text, else 1.
-int guess_status(int reading, const std::vector<FoundKey>& found);
+// one) with `finder`: the reading's where it failed, else 0 where the likeliest text looks like
+// text and its numbers tell one text from another, else 1.
+int guess_status(int reading, const KeyFinder& finder, const std::vector<FoundKey>& found);
 
 // Keys as guess lists them: a line each, the key, its share and its text's start; and, where one
 // of them is only its class, a line that says so.

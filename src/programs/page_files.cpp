@@ -222,7 +222,7 @@ extern "C" int qvx_job_finish() {
                       key.preview + "\n";
         }
         qvx::hand_page_shown(listed);
-        return qvx::guess_status(status, found);
+        return qvx::guess_status(status, job->finder, found);
     }
     qvx::PageSink shown(qvx::hand_page_shown);
     qvx::ConsoleOutput out(shown);
