@@ -6,6 +6,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "one_shot/one_shot.hpp"
@@ -91,6 +92,32 @@ TEST(GuessTest, ListsTheLikeliestKeysWithTheirShareAndASafePreview) {
     EXPECT_NE(found.output.find("^[[2J hello <U+202E> there"), std::string::npos) << found.output;
     EXPECT_EQ(found.output.find('\x1b'), std::string::npos);
     EXPECT_EQ(found.output.find("\xE2\x80\xAE"), std::string::npos);
+}
+
+TEST(GuessTest, JudgesTheWholeRowNotItsStart) {
+    // 2 KiB of Amharic, then far more English: the row's start alone would read best shifted into
+    // Han characters.
+    std::string text_of_two;
+    for (std::size_t at = 0; text_of_two.size() < 2100; ++at) {
+        const auto point = static_cast<char32_t>(0x1200 + (at * 37) % 0x150);
+        if (at % 5 == 4) {
+            text_of_two.push_back(' ');
+            continue;
+        }
+        text_of_two.push_back(static_cast<char>(0xE0 | (point >> 12U)));
+        text_of_two.push_back(static_cast<char>(0x80 | ((point >> 6U) & 0x3FU)));
+        text_of_two.push_back(static_cast<char>(0x80 | (point & 0x3FU)));
+    }
+    while (text_of_two.size() < (std::size_t{256} << 10U)) {
+        text_of_two.push_back(' ');
+        text_of_two.append(text);
+    }
+    for (const auto& [key, named] :
+         {std::pair{ShiftKey{'+', 1000}, "+1000\n"}, std::pair{ShiftKey{'+', 200}, "+200\n"}}) {
+        const Session found = guess(row_of(text_of_two, key), key_only());
+        EXPECT_EQ(found.output, named);
+        EXPECT_EQ(found.status, 0);
+    }
 }
 
 // The keys a listing names, a line each.

@@ -289,6 +289,28 @@ HighBytes read_high_bytes(std::span<const std::uint8_t> bytes) noexcept {
 
 }  // namespace
 
+namespace {
+
+// Where window `index` of the kept values begins.
+std::uint64_t window_place(std::size_t index) noexcept {
+    constexpr std::size_t windows = KeyFinder::windows;
+    if (index < windows) {
+        return KeyFinder::start_values + index * KeyFinder::window_values;
+    }
+    const std::size_t doublings = index - windows;
+    return doublings < 52 ? std::uint64_t{2 * KeyFinder::start_values} << doublings
+                          : std::numeric_limits<std::uint64_t>::max();
+}
+
+}  // namespace
+
+KeyFinder::KeyFinder() {
+    first_.reserve(start_values);
+    for (std::vector<std::uint8_t>& window : windows_) {
+        window.reserve(window_values);
+    }
+}
+
 void KeyFinder::take(std::span<const std::uint8_t> values) noexcept {
     count_bytes(values, counts_);
     total_ += values.size();
@@ -296,9 +318,39 @@ void KeyFinder::take(std::span<const std::uint8_t> values) noexcept {
 }
 
 void KeyFinder::keep(std::span<const std::uint8_t> values) {
-    const std::size_t wanted = std::min(values.size(), kept_values - first_.size());
-    first_.insert(first_.end(), values.begin(),
-                  values.begin() + static_cast<std::ptrdiff_t>(wanted));
+    const std::uint64_t from = seen_;
+    const std::uint64_t to = from + values.size();
+    seen_ = to;
+    // Adds to `into`, which holds the first values of those from `begin` on, the rest of the
+    // `size` from `begin` that are among these; never past its room.
+    const auto add = [&](std::vector<std::uint8_t>& into, std::uint64_t begin, std::size_t size) {
+        const std::uint64_t first = std::max<std::uint64_t>(begin + into.size(), from);
+        const std::uint64_t last = std::min<std::uint64_t>(begin + size, to);
+        if (first < last) {
+            into.insert(into.end(), values.begin() + static_cast<std::ptrdiff_t>(first - from),
+                        values.begin() + static_cast<std::ptrdiff_t>(last - from));
+        }
+    };
+    add(first_, 0, start_values);
+    // The window begun last may go on in these values; those after it begin where they reach.
+    if (begun_ > 0) {
+        add(windows_[(begun_ - 1) % windows], window_place(begun_ - 1), window_values);
+    }
+    while (window_place(begun_) < to) {
+        std::vector<std::uint8_t>& window = windows_[begun_ % windows];
+        window.clear();
+        add(window, window_place(begun_), window_values);
+        ++begun_;
+    }
+}
+
+std::vector<std::uint8_t> KeyFinder::kept() const {
+    std::vector<std::uint8_t> values(first_);
+    for (std::size_t index = begun_ - std::min(begun_, windows); index < begun_; ++index) {
+        const std::vector<std::uint8_t>& window = windows_[index % windows];
+        values.insert(values.end(), window.begin(), window.end());
+    }
+    return values;
 }
 
 void KeyFinder::add_counts(const ByteCounts& counts) noexcept {
@@ -435,8 +487,9 @@ std::vector<KeyGuess> KeyFinder::rank(std::size_t exact, const ShiftSet& possibl
     std::vector<KeyGuess> guesses(256);
     const auto total = static_cast<double>(total_);
     // What the kept values say of the bytes from 0x80 up stands for all of them.
-    const double scale = total / static_cast<double>(std::max<std::size_t>(first_.size(), 1));
-    const ShiftWeights weights = weigh_shifts(counts_, first_, scale, total);
+    const std::vector<std::uint8_t> sample = kept();
+    const double scale = total / static_cast<double>(std::max<std::size_t>(sample.size(), 1));
+    const ShiftWeights weights = weigh_shifts(counts_, sample, scale, total);
     // The bytes from 0x80 up read as UTF-8, likeliest bound first, for as long as a shift could
     // still be among the first `exact`, or take a share of the likelihood above a trillionth of
     // the best one's: the rest keep their bound, above what they weigh, and share too little
@@ -449,7 +502,7 @@ std::vector<KeyGuess> KeyFinder::rank(std::size_t exact, const ShiftSet& possibl
         return weights.bound[one] > weights.bound[other];
     });
     std::vector<double> weighed;
-    std::vector<std::uint8_t> shifted(first_.size());
+    std::vector<std::uint8_t> shifted(sample.size());
     for (const unsigned shift : order) {
         KeyGuess& guess = guesses[shift];
         guess.shift = static_cast<std::uint8_t>(shift);
@@ -468,7 +521,7 @@ std::vector<KeyGuess> KeyFinder::rank(std::size_t exact, const ShiftSet& possibl
                 continue;
             }
         }
-        std::transform(first_.begin(), first_.end(), shifted.begin(), [shift](std::uint8_t value) {
+        std::transform(sample.begin(), sample.end(), shifted.begin(), [shift](std::uint8_t value) {
             return static_cast<std::uint8_t>(value + shift);
         });
         const HighBytes high = read_high_bytes(shifted);

@@ -31,13 +31,19 @@ struct KeyGuess {
 };
 
 // Takes the low 8 bits of a row's numbers as they come, in one pass and constant memory: a count
-// of each value, and the first `kept_values` values, on which the UTF-8 of every shift is read.
+// of each value, and `kept_values` of the values, on which the UTF-8 of every shift is read: the
+// first `start_values`, and `window_values` from each of the last `windows` places that the
+// values reach of 1024, 1280, 1536, 1792, 2048, 4096, 8192 and on, doubling, so that the whole row
+// is judged and not its start alone. A row of up to kept_values values is kept whole.
 class KeyFinder {
 public:
-    static constexpr std::size_t kept_values = std::size_t{1} << 11U;
+    static constexpr std::size_t start_values = std::size_t{1} << 10U;
+    static constexpr std::size_t window_values = 256;
+    static constexpr std::size_t windows = 4;
+    static constexpr std::size_t kept_values = start_values + windows * window_values;
 
     // Holds the room for the kept values from the start, so that taking values never allocates.
-    KeyFinder() { first_.reserve(kept_values); }
+    KeyFinder();
 
     // Counts `values` and keeps what is still wanted of them.
     void take(std::span<const std::uint8_t> values) noexcept;
@@ -58,13 +64,19 @@ public:
     [[nodiscard]] std::vector<KeyGuess> rank(std::size_t exact = 256,
                                              const ShiftSet& possible = ShiftSet{}.set()) const;
 
-    // The first values taken, shifted by `shift`: the start of that text.
+    // The first values taken (up to start_values), shifted by `shift`: the start of that text.
     [[nodiscard]] std::string text_start(std::uint8_t shift, std::size_t size) const;
 
 private:
+    // The values kept, in the row's order.
+    [[nodiscard]] std::vector<std::uint8_t> kept() const;
+
     ByteCounts counts_{};
     std::uint64_t total_ = 0;
+    std::uint64_t seen_ = 0;  // values kept or passed over
     std::vector<std::uint8_t> first_;
+    std::array<std::vector<std::uint8_t>, windows> windows_;  // window j in windows_[j % windows]
+    std::size_t begun_ = 0;                                   // windows begun
 };
 
 // The key whose codes a row's numbers are, given the shift that decrypts it and the row's first

@@ -156,7 +156,6 @@ OneShot key_search_reading(std::string input, unsigned threads, ByteCounts& coun
     reading.input = std::move(input);
     reading.threads = threads;
     reading.byte_counts = &counts;
-    reading.text_wanted = KeyFinder::kept_values;
     return reading;
 }
 

@@ -50,7 +50,7 @@ private:
 };
 
 // Bytes written, taken as the low 8 bits of a row's numbers (what decrypt writes under a key
-// that adds nothing), whose first ones a finder keeps: decrypt counts them for it
+// that adds nothing), of which a finder keeps those it keeps: decrypt counts them for it
 // (OneShot::byte_counts).
 class FinderSink final : public ByteSink {
 public:
@@ -62,8 +62,8 @@ private:
 };
 
 // How a key search reads a row: as decrypt reads it (one_shot.hpp), under a key that adds nothing,
-// counting its values into `counts` and writing only the first that a finder keeps, to a
-// FinderSink; `threads` as decrypt reads a file.
+// counting its values into `counts` and writing them to a FinderSink, which keeps those its
+// finder keeps; `threads` as decrypt reads a file.
 OneShot key_search_reading(std::string input, unsigned threads, ByteCounts& counts);
 
 // One of the likeliest keys as it is shown: as decrypt takes it, whether the row's codes name it

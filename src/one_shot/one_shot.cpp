@@ -128,14 +128,10 @@ struct OneShotRun::State {
                             *job.byte_counts);
             }
         }
-        const std::string_view wanted =
-            bytes.substr(0, static_cast<std::size_t>(std::min<std::uint64_t>(
-                                bytes.size(), job.text_wanted - text_written)));
-        text_written += wanted.size();
         if (job.display != TextDisplay::exact) {
-            visible.write(out, wanted);
+            visible.write(out, bytes);
         } else {
-            out.write(wanted);
+            out.write(bytes);
         }
         return true;
     }
@@ -149,7 +145,6 @@ struct OneShotRun::State {
     bool any_text = false;           // encrypt has read a byte
     std::size_t lost = 0;            // bytes whose codes will not come back
     std::size_t column = 0;          // of the open line of a wrapped row
-    std::uint64_t text_written = 0;  // bytes of decrypt's text written
     std::unique_ptr<FileNumberStream> pieces;
     std::optional<NumberStream> numbers;
     VisibleText visible;

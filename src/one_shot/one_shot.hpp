@@ -41,9 +41,6 @@ struct OneShot {
     // Where set, decrypt adds up here how many of each byte value its text holds, counted by the
     // threads that read a file's pieces where there are some.
     ByteCounts* byte_counts = nullptr;
-    // Decrypt writes at most this many bytes of its text, and reads on to the end of its input:
-    // where only the first are wanted (and byte_counts counts them all).
-    std::uint64_t text_wanted = static_cast<std::uint64_t>(-1);
 };
 
 // One run of a one-shot command, a step at a time, so that a caller who is handed the input in
