@@ -142,9 +142,9 @@ struct OneShotRun::State {
     ByteOrderMarkSkipper without_mark;
     ConsoleInput in;
     std::optional<CodeWriter> writer;
-    bool any_text = false;           // encrypt has read a byte
-    std::size_t lost = 0;            // bytes whose codes will not come back
-    std::size_t column = 0;          // of the open line of a wrapped row
+    bool any_text = false;   // encrypt has read a byte
+    std::size_t lost = 0;    // bytes whose codes will not come back
+    std::size_t column = 0;  // of the open line of a wrapped row
     std::unique_ptr<FileNumberStream> pieces;
     std::optional<NumberStream> numbers;
     VisibleText visible;
