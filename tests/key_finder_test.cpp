@@ -46,6 +46,8 @@ const std::vector<std::string_view> texts = {
     "양심을 부여받았으며 서로 형제애의 정신으로 행동하여야 한다.",
     "En un lugar de la Mancha, de cuyo nombre no quiero acordarme, no ha mucho tiempo que vivía "
     "un hidalgo de los de lanza en astillero, adarga antigua, rocín flaco y galgo corredor.",
+    "WITHOUT ANY WARRANTY; WITHOUT EVEN THE IMPLIED WARRANTY OF MERCHANTABILITY OR FITNESS FOR "
+    "A PARTICULAR PURPOSE. SEE THE GNU GENERAL PUBLIC LICENSE FOR MORE DETAILS.",
     "int main(int argc, char** argv) {\n    for (int i = 0; i < argc; ++i) {\n        "
     "printf(\"%s\\n\", argv[i]);\n    }\n    return 0;\n}\n",
 };
@@ -142,7 +144,7 @@ TEST(KeyFinderTest, SharesTheLikelihoodAsTheWeightsSay) {
         std::string_view text;
         ShiftKey key;
         double share;
-    } cases[] = {{"# Net", {'+', 3}, 0.674},
+    } cases[] = {{"# Net", {'+', 3}, 0.657},
                  {"QmFzZTY0IGlzIGEgZ3JvdXAgb2YgYmluYXJ5", {'+', 300}, 0.983}};
     for (const auto& each : cases) {
         KeyFinder finder;

@@ -435,12 +435,25 @@ ShiftWeights weigh_shifts(const std::array<std::uint64_t, 256>& counts,
     ShiftWeights weights;
     for (unsigned shift = 0; shift < 256; ++shift) {
         const auto kept_at = [&](unsigned byte) { return kept[(byte - shift) & 0xFFU]; };
+        const auto count_of = [&](unsigned byte) {
+            return static_cast<double>(counts[(byte - shift) & 0xFFU]);
+        };
+        // A text written in capitals (a licence's warranty, a heading) weighs its capitals as
+        // other texts weigh their small letters, and those as capitals.
+        double capitals = 0;
+        double small = 0;
+        for (unsigned letter = 0; letter < 26; ++letter) {
+            capitals += count_of('A' + letter);
+            small += count_of('a' + letter);
+        }
+        const bool in_capitals = capitals > 4 * small;
         double ascii = 0;
         double good = 0;
         auto high = static_cast<double>(first.size());
         for (unsigned byte = 0; byte < 0x80; ++byte) {
-            const auto count = static_cast<double>(counts[(byte - shift) & 0xFFU]);
-            ascii += ascii_weights[byte] * count;
+            const double count = count_of(byte);
+            const bool letter = (byte | 0x20U) >= 'a' && (byte | 0x20U) <= 'z';
+            ascii += ascii_weights[in_capitals && letter ? byte ^ 0x20U : byte] * count;
             good += ascii_weights[byte] > -1 ? count : 0;
             high -= kept_at(byte);
         }
