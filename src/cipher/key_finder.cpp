@@ -438,15 +438,16 @@ ShiftWeights weigh_shifts(const std::array<std::uint64_t, 256>& counts,
         const auto count_of = [&](unsigned byte) {
             return static_cast<double>(counts[(byte - shift) & 0xFFU]);
         };
-        // A text written in capitals (a licence's warranty, a heading) weighs its capitals as
-        // other texts weigh their small letters, and those as capitals.
+        // A text written in capitals (a licence's warranty, a heading: words between blanks)
+        // weighs its capitals as other texts weigh their small letters, and those as capitals.
         double capitals = 0;
         double small = 0;
         for (unsigned letter = 0; letter < 26; ++letter) {
             capitals += count_of('A' + letter);
             small += count_of('a' + letter);
         }
-        const bool in_capitals = capitals > 4 * small;
+        const bool in_capitals =
+            capitals > 4 * small && 12 * (count_of(' ') + count_of('\n')) >= capitals;
         double ascii = 0;
         double good = 0;
         auto high = static_cast<double>(first.size());
