@@ -57,8 +57,19 @@
     }
     busy = true;
     result.setBusy(true);
+    const started = performance.now();
     try {
-      return await runJob(command, performance.now());
+      return await runJob(command, started);
+    } catch (error) {
+      // Whatever stops a job on the page's side (a worker the browser will not start, a result
+      // it cannot hold) is said as a worker's failure is: a click never ends in silence.
+      jobs.endWorker();
+      result.showErrors(`qvx stopped: ${error && error.name ? `${error.name}: ` : ''}` +
+        `${error && error.message ? error.message : error}`);
+      result.say('Failed: nothing of the result is kept. The next job starts afresh.');
+      window.qvx.lastJob = { status: null, outcome: 'failed', progress: [],
+        seconds: (performance.now() - started) / 1000 };
+      return window.qvx.lastJob;
     } finally {
       busy = false;
       result.setBusy(false);

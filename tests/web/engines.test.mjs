@@ -452,6 +452,23 @@ Pieces.prototype.next = async function next() {
       });
       assert.equal((await runJob(tab, { command: 'encrypt', key: '+3', text: 'again' })).status,
         0);
+      // A job that fails on the page's side (here, an address for its download, or for a new
+      // worker, that the browser will not make) says so, and the buttons come back.
+      await inPage(tab, () => {
+        window.makeAddress = URL.createObjectURL;
+        URL.createObjectURL = () => { throw new RangeError('no room for the worker'); };
+        return true;
+      });
+      const unstarted = await runJob(tab, { command: 'encrypt', key: '+3', text: 'hello' });
+      assert.equal(unstarted.outcome, 'failed');
+      assert.equal(unstarted.errors, 'qvx stopped: RangeError: no room for the worker');
+      assert.equal(await inPage(tab, () => window.qvx.busy), false);
+      await inPage(tab, () => {
+        URL.createObjectURL = window.makeAddress;
+        return true;
+      });
+      assert.equal((await runJob(tab, { command: 'encrypt', key: '+3', text: 'again' })).status,
+        0);
       assert.deepEqual(tab.problems, []);
       await tab.close();
     });
