@@ -120,6 +120,35 @@ TEST(KeyFinderTest, RanksTheTrueKeyFirstFrom32BytesInAnyScript) {
     EXPECT_GE(first * 100, cases * 99) << first << " of " << cases << "; missed:\n" << missed;
 }
 
+// Scripts whose letters have blocks of their own beside those of bigger scripts, which a shift of
+// a lead byte reaches: Ethiopic and Georgian (beside Hangul Jamo and Myanmar), Khmer.
+const std::vector<std::string_view> scripts_beside = {
+    "ሁሉም የሰው ልጆች ሲወለዱ ነጻና በክብርና በመብትም እኩልነት ያላቸው ናቸው። የተፈጥሮ ማስተዋልና ሕሊና "
+    "ስላላቸው አንዱ ሌላውን በወንድማማችነት መንፈስ መመልከት ይገባዋል።",
+    "ყველა ადამიანი იბადება თავისუფალი და თანასწორი თავისი ღირსებითა და უფლებებით. მათ "
+    "მინიჭებული აქვთ გონება და სინდისი და ერთმანეთის მიმართ უნდა იქცეოდნენ ძმობის სულისკვეთებით.",
+    "មនុស្សទាំងអស់ កើតមកមានសេរីភាព និងសមភាព ក្នុងផ្នែកសេចក្ដីថ្លៃថ្នូរ និងសិទ្ធិ។ "
+    "មនុស្សគ្រប់រូប សុទ្ធតែមានវិចារណញ្ញាណ និងសតិសម្បជញ្ញៈ ហើយត្រូវប្រព្រឹត្ដចំពោះគ្នាទៅវិញទៅមក "
+    "ក្នុងស្មារតីភាតរភាពជាបងប្អូន។",
+};
+
+TEST(KeyFinderTest, RanksTheTrueKeyFirstMostlyInScriptsBesideOthers) {
+    std::size_t cases = 0;
+    std::size_t first = 0;
+    for (const std::string_view text : scripts_beside) {
+        std::size_t at = 0;
+        for (const ShiftKey& key : keys_of_every_class()) {
+            const std::string_view part = piece(text, at, 32);
+            at = (at + 7) % (text.size() - 40);
+            ++cases;
+            first += rank_of(part, key) == 0 ? 1U : 0U;
+        }
+    }
+    // 1,215 of 1,536 when these blocks came to weigh as much as others' (none before): not yet
+    // the 99 in 100 of the scripts above.
+    EXPECT_GE(first * 100, cases * 75) << first << " of " << cases;
+}
+
 TEST(KeyFinderTest, RanksTheTrueKeyAmongTheFirstThreeFrom8Bytes) {
     std::size_t cases = 0;
     std::size_t among_three = 0;

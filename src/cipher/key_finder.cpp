@@ -73,9 +73,18 @@ enum Script : int {
     cjk,
     hangul,
     rare,
-    indic  // and on: each script of India its own
+    lao,
+    tibetan,
+    myanmar,
+    ethiopic,
+    cherokee,
+    syllabics,
+    khmer,
+    mongolian,
+    indic  // and on: each script of India and Sri Lanka its own
 };
-constexpr std::array<Block, 56> blocks = {{
+constexpr int indic_scripts = 10;
+constexpr std::array<Block, 65> blocks = {{
     {0x80, -5, any_script},      // C1 controls
     {0xA0, 0.8, any_script},     // Latin-1 punctuation and signs
     {0xC0, 1.8, latin},          // Latin-1 letters
@@ -97,12 +106,20 @@ constexpr std::array<Block, 56> blocks = {{
     {0xC00, 1.8, indic + 6},     // Telugu
     {0xC80, 1.8, indic + 7},     // Kannada
     {0xD00, 1.8, indic + 8},     // Malayalam
-    {0xD80, 1.6, indic + 9},     // Sinhala
+    {0xD80, 1.8, indic + 9},     // Sinhala
     {0xE00, 1.8, thai},          //
-    {0xE80, 0.8, rare},          // Lao, Tibetan, Myanmar
-    {0x10A0, 1.4, georgian},     //
+    {0xE80, 1.8, lao},           //
+    {0xF00, 1.8, tibetan},       //
+    {0x1000, 1.8, myanmar},      //
+    {0x10A0, 1.8, georgian},     //
     {0x1100, 0.5, hangul},       // Hangul Jamo
-    {0x1200, 0.2, rare},         // Ethiopic to phonetic extensions
+    {0x1200, 1.8, ethiopic},     // Ethiopic and its supplement
+    {0x13A0, 1.4, cherokee},     //
+    {0x1400, 1.4, syllabics},    // Unified Canadian Aboriginal Syllabics
+    {0x1680, 0.2, rare},         // Ogham, Runic, the Philippine scripts
+    {0x1780, 1.8, khmer},        //
+    {0x1800, 1.4, mongolian},    //
+    {0x18B0, 0.2, rare},         // Limbu to phonetic extensions
     {0x1E00, 1.4, latin},        // Latin Extended Additional (Vietnamese)
     {0x1F00, 0.8, greek},        // Greek Extended
     {0x2000, 1.0, any_script},   // general punctuation
@@ -224,7 +241,7 @@ struct HighBytes {
     double weight = 0;
     std::uint64_t count = 0;
     std::uint64_t good = 0;
-    std::array<std::uint64_t, indic + 10> scripts{};  // bytes a script
+    std::array<std::uint64_t, indic + indic_scripts> scripts{};  // bytes a script
 };
 
 // The character that starts `bytes`, where a well-formed UTF-8 one of more than one byte does:
