@@ -98,26 +98,39 @@ std::string_view piece(std::string_view text, std::size_t at, std::size_t size) 
     return text.substr(at, end - at);
 }
 
-TEST(KeyFinderTest, RanksTheTrueKeyFirstFrom32BytesInAnyScript) {
+// How often the true key ranks first for pieces of 32 bytes of `of`, under keys of every class,
+// and the first few it missed.
+struct Firsts {
     std::size_t cases = 0;
     std::size_t first = 0;
     std::string missed;
-    for (const std::string_view text : texts) {
+};
+
+Firsts firsts_at_32_bytes(const std::vector<std::string_view>& of) {
+    Firsts firsts;
+    for (const std::string_view text : of) {
         std::size_t at = 0;
         for (const ShiftKey& key : keys_of_every_class()) {
             const std::string_view part = piece(text, at, 32);
             at = (at + 7) % (text.size() - 40);
-            ++cases;
+            ++firsts.cases;
             const std::size_t rank = rank_of(part, key);
             if (rank == 0) {
-                ++first;
-            } else if (missed.size() < 2000) {
-                missed.append(part).append(" under ").append(key_text(key));
-                missed.append(" ranked ").append(std::to_string(rank)).append("\n");
+                ++firsts.first;
+            } else if (firsts.missed.size() < 2000) {
+                firsts.missed.append(part).append(" under ").append(key_text(key));
+                firsts.missed.append(" ranked ").append(std::to_string(rank)).append("\n");
             }
         }
     }
-    EXPECT_GE(first * 100, cases * 99) << first << " of " << cases << "; missed:\n" << missed;
+    return firsts;
+}
+
+TEST(KeyFinderTest, RanksTheTrueKeyFirstFrom32BytesInAnyScript) {
+    const Firsts found = firsts_at_32_bytes(texts);
+    EXPECT_GE(found.first * 100, found.cases * 99)
+        << found.first << " of " << found.cases << "; missed:\n"
+        << found.missed;
 }
 
 // Scripts whose letters have blocks of their own beside those of bigger scripts, which a shift of
@@ -133,20 +146,10 @@ const std::vector<std::string_view> scripts_beside = {
 };
 
 TEST(KeyFinderTest, RanksTheTrueKeyFirstMostlyInScriptsBesideOthers) {
-    std::size_t cases = 0;
-    std::size_t first = 0;
-    for (const std::string_view text : scripts_beside) {
-        std::size_t at = 0;
-        for (const ShiftKey& key : keys_of_every_class()) {
-            const std::string_view part = piece(text, at, 32);
-            at = (at + 7) % (text.size() - 40);
-            ++cases;
-            first += rank_of(part, key) == 0 ? 1U : 0U;
-        }
-    }
+    const Firsts found = firsts_at_32_bytes(scripts_beside);
     // 1,215 of 1,536 when these blocks came to weigh as much as others' (none before): not yet
     // the 99 in 100 of the scripts above.
-    EXPECT_GE(first * 100, cases * 75) << first << " of " << cases;
+    EXPECT_GE(found.first * 100, found.cases * 75) << found.first << " of " << found.cases;
 }
 
 TEST(KeyFinderTest, RanksTheTrueKeyAmongTheFirstThreeFrom8Bytes) {

@@ -304,10 +304,6 @@ HighBytes read_high_bytes(std::span<const std::uint8_t> bytes) noexcept {
     return high;
 }
 
-}  // namespace
-
-namespace {
-
 // Where window `index` of the kept values begins.
 std::uint64_t window_place(std::size_t index) noexcept {
     constexpr std::size_t windows = KeyFinder::windows;
@@ -634,11 +630,7 @@ std::optional<ShiftKey> key_of_amount(std::int64_t amount) {
 
 }  // namespace
 
-namespace {
-
-// The values of the numbers of `row_start` that name an amount: those that are not 0 (written for
-// any code below 1) and have no more than 62 digits (more are not held).
-std::vector<std::uint64_t> naming_values(std::string_view row_start) {
+RowAmounts::RowAmounts(std::string_view row_start) {
     std::vector<std::uint64_t> values;
     for_each_whole_number(row_start, [&values](std::uint64_t value, std::size_t digits) {
         if (value != 0 && digits <= 62) {
@@ -646,49 +638,32 @@ std::vector<std::uint64_t> naming_values(std::string_view row_start) {
         }
         return true;
     });
-    return values;
-}
-
-// What the values name under `shift`: one amount, nothing where none names one, or a disagreement.
-struct Named {
-    std::optional<std::int64_t> amount;
-    bool agree = true;
-};
-
-Named named_amount(std::uint8_t shift, const std::vector<std::uint64_t>& values) {
-    Named named;
-    for (const std::uint64_t value : values) {
-        // The byte is the value's low 8 bits shifted, taken as a signed 8-bit value; its code is
-        // the byte plus the amount.
-        const auto unsigned_byte = static_cast<std::uint8_t>((value & 0xFFU) + shift);
-        const std::int64_t byte = unsigned_byte < 128 ? unsigned_byte : unsigned_byte - 256;
-        const std::int64_t amount = static_cast<std::int64_t>(value) - byte;
-        if (named.amount && *named.amount != amount) {
-            named.agree = false;
-            return named;
-        }
-        named.amount = amount;
+    any_named_ = !values.empty();
+    for (unsigned shift = 0; shift < 256; ++shift) {
+        agreeing_[shift] = std::all_of(values.begin(), values.end(), [&](std::uint64_t value) {
+            // The byte is the value's low 8 bits shifted, taken as a signed 8-bit value; its
+            // code is the byte plus the amount.
+            const auto unsigned_byte = static_cast<std::uint8_t>((value & 0xFFU) + shift);
+            const std::int64_t byte = unsigned_byte < 128 ? unsigned_byte : unsigned_byte - 256;
+            const std::int64_t amount = static_cast<std::int64_t>(value) - byte;
+            if (amounts_[shift] && *amounts_[shift] != amount) {
+                return false;
+            }
+            amounts_[shift] = amount;
+            return true;
+        });
     }
-    return named;
 }
 
-}  // namespace
-
-std::optional<ShiftKey> exact_key(std::uint8_t shift, std::string_view row_start) {
-    const Named named = named_amount(shift, naming_values(row_start));
-    if (!named.agree || !named.amount) {
+std::optional<ShiftKey> RowAmounts::exact_key(std::uint8_t shift) const {
+    if (!agreeing_[shift] || !amounts_[shift]) {
         return std::nullopt;
     }
-    return key_of_amount(*named.amount);
+    return key_of_amount(*amounts_[shift]);
 }
 
-ShiftSet possible_shifts(std::string_view row_start) {
-    const std::vector<std::uint64_t> values = naming_values(row_start);
-    ShiftSet agreeing;
-    for (unsigned shift = 0; shift < 256; ++shift) {
-        agreeing[shift] = named_amount(static_cast<std::uint8_t>(shift), values).agree;
-    }
-    return values.empty() || agreeing.none() ? ShiftSet{}.set() : agreeing;
+ShiftSet RowAmounts::possible_shifts() const {
+    return any_named_ && agreeing_.any() ? agreeing_ : ShiftSet{}.set();
 }
 
 ShiftKey class_key(std::uint8_t shift) noexcept {

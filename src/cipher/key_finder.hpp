@@ -79,20 +79,31 @@ private:
     std::size_t begun_ = 0;                                   // windows begun
 };
 
-// The key whose codes a row's numbers are, given the shift that decrypts it and the row's first
-// bytes (`row_start`, read as decrypt reads a row: blanks between numbers of binary digits, a
-// byte order mark first, up to the first byte that is neither): every number that is not 0 is its
-// byte's code, so each names the amount, and where all name the same one that is the key, as '+'
-// and the amount, or '-' and its negation where that is below 0. Nothing where no number names
-// one (all were written as 0, or hold more than 62 digits), or where two disagree.
-std::optional<ShiftKey> exact_key(std::uint8_t shift, std::string_view row_start);
+// What the numbers of a row's first bytes name under each shift, read once: every number that is
+// not 0 is its byte's code, so under the shift that decrypts the row each names the key's amount
+// (the code minus its byte). Numbers written as 0, or of more than 62 digits, name none.
+class RowAmounts {
+public:
+    // `row_start` is read as decrypt reads a row: blanks between numbers of binary digits, a
+    // byte order mark first, up to the first byte that is neither; a number it cuts off counts
+    // not.
+    explicit RowAmounts(std::string_view row_start);
 
-// The shifts whose text some key could have written, given the row's first bytes as exact_key
-// takes them: where a shift's numbers name one amount, exactly those whose numbers do not name
-// two (every number that is not 0 is its byte's code, so all name the same amount under the
-// shift that a key wrote); where none does (the start names no amount, or a damaged number
-// makes every shift name two), all 256.
-ShiftSet possible_shifts(std::string_view row_start);
+    // The key whose codes the numbers are under `shift`, where all name the same amount: '+' and
+    // the amount, or '-' and its negation where that is below 0. Nothing where none names one, or
+    // where two disagree.
+    [[nodiscard]] std::optional<ShiftKey> exact_key(std::uint8_t shift) const;
+
+    // The shifts whose text some key could have written: where a shift's numbers name one
+    // amount, exactly those whose numbers do not name two; where none does (the start names no
+    // amount, or a damaged number makes every shift name two), all 256.
+    [[nodiscard]] ShiftSet possible_shifts() const;
+
+private:
+    std::array<std::optional<std::int64_t>, 256> amounts_;  // the amount each shift names
+    ShiftSet agreeing_;                                     // the shifts whose numbers agree
+    bool any_named_ = false;
+};
 
 // A key of the shift's class modulo 256, as '+' and an amount from 0 to 255.
 ShiftKey class_key(std::uint8_t shift) noexcept;

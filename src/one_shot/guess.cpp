@@ -161,11 +161,12 @@ OneShot key_search_reading(std::string input, unsigned threads, ByteCounts& coun
 
 std::vector<FoundKey> likeliest_keys(const KeyFinder& finder, std::string_view row_start,
                                      std::size_t count, bool utf8) {
-    const std::vector<KeyGuess> guesses = finder.rank(count, possible_shifts(row_start));
+    const RowAmounts amounts(row_start);
+    const std::vector<KeyGuess> guesses = finder.rank(count, amounts.possible_shifts());
     std::vector<FoundKey> found;
     for (std::size_t at = 0; at < std::min(count, guesses.size()); ++at) {
         const KeyGuess& guess = guesses[at];
-        const std::optional<ShiftKey> exact = exact_key(guess.shift, row_start);
+        const std::optional<ShiftKey> exact = amounts.exact_key(guess.shift);
         found.push_back({key_text(exact ? *exact : class_key(guess.shift)), exact.has_value(),
                          guess.confidence, guess.text_like, preview(finder, guess.shift, utf8)});
     }

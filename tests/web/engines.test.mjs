@@ -27,6 +27,15 @@ before(async () => {
 });
 after(async () => { await served?.close(); });
 
+// `size` bytes of every value, scattered by a multiplicative hash taken from bit `from` on.
+function scatteredBytes(size, from) {
+  const bytes = Buffer.alloc(size);
+  for (let at = 0; at < bytes.length; at += 1) {
+    bytes[at] = (Math.imul(at, 2654435761) >>> from) & 0xff;
+  }
+  return bytes;
+}
+
 // 32-bit FNV-1a of bytes, here and in the page: the same for the same bytes.
 function fnv(bytes) {
   let hash = 0x811c9dc5;
@@ -215,10 +224,7 @@ for (const name of engines) {
     test('typed text and a 3 MiB file encrypt to the program\'s rows, and decrypt back',
       async () => {
         const folder = temporaryFolder();
-        const bytes = Buffer.alloc(3 << 20);
-        for (let at = 0; at < bytes.length; at += 1) {
-          bytes[at] = (Math.imul(at, 2654435761) >>> 13) & 0xff;
-        }
+        const bytes = scatteredBytes(3 << 20, 13);
         const original = path.join(folder, 'photo.bin');
         writeFileSync(original, bytes);
         const row = nativeOneShot(['encrypt', '+200', original]).output;
@@ -537,10 +543,7 @@ Pieces.prototype.next = async function next() {
     test('a large row decrypts in slices on several workers, as the program decrypts it whole',
       async () => {
         const folder = temporaryFolder();
-        const bytes = Buffer.alloc(640 << 10);
-        for (let at = 0; at < bytes.length; at += 1) {
-          bytes[at] = (Math.imul(at, 2654435761) >>> 11) & 0xff;
-        }
+        const bytes = scatteredBytes(640 << 10, 11);
         const file = (name, contents) => {
           writeFileSync(path.join(folder, name), contents);
           return path.join(folder, name);
