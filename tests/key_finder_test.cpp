@@ -98,21 +98,21 @@ std::string_view piece(std::string_view text, std::size_t at, std::size_t size) 
     return text.substr(at, end - at);
 }
 
-// How often the true key ranks first for pieces of 32 bytes of `of`, under keys of every class,
-// and the first few it missed.
+// How often the true key ranks first for pieces of `size` bytes of `of`, under keys of every
+// class, and the first few it missed.
 struct Firsts {
     std::size_t cases = 0;
     std::size_t first = 0;
     std::string missed;
 };
 
-Firsts firsts_at_32_bytes(const std::vector<std::string_view>& of) {
+Firsts firsts_at(const std::vector<std::string_view>& of, std::size_t size) {
     Firsts firsts;
     for (const std::string_view text : of) {
         std::size_t at = 0;
         for (const ShiftKey& key : keys_of_every_class()) {
-            const std::string_view part = piece(text, at, 32);
-            at = (at + 7) % (text.size() - 40);
+            const std::string_view part = piece(text, at, size);
+            at = (at + 7) % (text.size() - size - 8);
             ++firsts.cases;
             const std::size_t rank = rank_of(part, key);
             if (rank == 0) {
@@ -127,7 +127,7 @@ Firsts firsts_at_32_bytes(const std::vector<std::string_view>& of) {
 }
 
 TEST(KeyFinderTest, RanksTheTrueKeyFirstFrom32BytesInAnyScript) {
-    const Firsts found = firsts_at_32_bytes(texts);
+    const Firsts found = firsts_at(texts, 32);
     EXPECT_GE(found.first * 100, found.cases * 99)
         << found.first << " of " << found.cases << "; missed:\n"
         << found.missed;
@@ -145,11 +145,84 @@ const std::vector<std::string_view> scripts_beside = {
     "ក្នុងស្មារតីភាតរភាពជាបងប្អូន។",
 };
 
-TEST(KeyFinderTest, RanksTheTrueKeyFirstMostlyInScriptsBesideOthers) {
-    const Firsts found = firsts_at_32_bytes(scripts_beside);
-    // 1,215 of 1,536 when these blocks came to weigh as much as others' (none before): not yet
-    // the 99 in 100 of the scripts above.
-    EXPECT_GE(found.first * 100, found.cases * 75) << found.first << " of " << found.cases;
+TEST(KeyFinderTest, RanksTheTrueKeyFirstInScriptsBesideOthers) {
+    const Firsts found = firsts_at(scripts_beside, 32);
+    EXPECT_GE(found.first * 100, found.cases * 99)
+        << found.first << " of " << found.cases << "; missed:\n"
+        << found.missed;
+}
+
+// Texts that are not prose: code, markup, data, numbers, URLs, hex, base64 and emoji, each
+// judged by its characters' neighbours (a digit among digits), not by its letters alone.
+const std::vector<std::string_view> not_prose = {
+    "static int count_lines(const char *path) {\n\tFILE *file = fopen(path, \"r\");\n\tint n = 0;"
+    "\n\tfor (int c; (c = getc(file)) != EOF;) n += c == '\\n';\n\treturn n;\n}\n",
+    "{\"name\": \"qvx\", \"version\": \"2.0.1\", \"files\": [\"a.txt\", \"b.txt\"], \"size\": "
+    "40960, "
+    "\"ok\": true, \"tags\": {\"os\": \"linux\", \"arch\": \"x86_64\"}, \"count\": 17}",
+    "<div class=\"menu\"><a href=\"/index.html\">Home</a> | <a href=\"/docs/\">Docs</a>"
+    "</div>\n<p style=\"color: #333; margin: 0 4px\">Last change: 2026-11-02</p>\n",
+    "https://example.org/downloads/v2.3/file.tar.gz https://www.debian.org/doc/ "
+    "http://localhost:8080/api/items?id=42&sort=name mailto:someone@example.com",
+    "date,station,min,max,rain\n2026-01-01,4012,-3.5,4.2,0.0\n2026-01-02,4012,-1.0,6.8,12.4"
+    "\n2026-01-03,4012,0.4,7.9,3.1\n2026-01-04,4012,-2.2,5.0,0.0\n",
+    "3f786850e387550fdab836ed7e6dc881de23001b  a.txt\n89e6c98d92887913cadf06b2adb97f26cde4849b"
+    "  b.txt\n0x7FFF, 0x00FF, 0xDEADBEEF, 0x1000 #a0c4ff #ffb703\n",
+    "TG9yZW0gaXBzdW0gZG9sb3Igc2l0IGFtZXQsIGNvbnNlY3RldHVyIGFkaXBpc2NpbmcgZWxpdCwgc2VkIGRvIGVp"
+    "dXNtb2QgdGVtcG9yIGluY2lkaWR1bnQgdXQgbGFib3JlIGV0IGRvbG9yZSBtYWduYSBhbGlxdWEu",
+    "Happy birthday! 🎉🎂 See you at the party tonight 😀 Bring snacks 🍕🍩 and music 🎶 "
+    "Weather looks fine ☀️ so we can sit outside 🌳",
+};
+
+TEST(KeyFinderTest, RanksTheTrueKeyFirstForTextThatIsNotProse) {
+    const Firsts found = firsts_at(not_prose, 64);
+    EXPECT_GE(found.first * 100, found.cases * 95)
+        << found.first << " of " << found.cases << "; missed:\n"
+        << found.missed;
+}
+
+// Bytes of a program: zeros, small counts and addresses among bytes of any value.
+std::vector<std::uint8_t> program_bytes(std::size_t size) {
+    std::vector<std::uint8_t> bytes;
+    std::uint32_t seed = 7;
+    const auto next = [&seed] {
+        seed = seed * 1103515245U + 12345U;
+        return seed >> 16U;
+    };
+    while (bytes.size() < size) {
+        const unsigned kind = next() % 4;
+        const std::size_t run = 1 + next() % 8;
+        for (std::size_t at = 0; at < run; ++at) {
+            bytes.push_back(static_cast<std::uint8_t>(kind == 0   ? 0
+                                                      : kind == 1 ? next() % 16
+                                                                  : next() & 0xFFU));
+        }
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+TEST(KeyFinderTest, SaysWhetherTheFirstTextReadsAsText) {
+    const std::vector<std::uint8_t> program = program_bytes(1 << 14);
+    const std::string_view program_text(reinterpret_cast<const char*>(program.data()),
+                                        program.size());
+    const struct {
+        std::vector<std::string_view> of;
+        bool text;
+    } cases[] = {{texts, true}, {not_prose, true}, {{program_text}, false}};
+    for (const auto& each : cases) {
+        std::size_t pieces = 0;
+        std::size_t right = 0;
+        for (const std::string_view text : each.of) {
+            for (std::size_t at = 0; at + 64 <= text.size(); at += 37) {
+                KeyFinder finder;
+                finder.take(row_values(piece(text, at, 64), {'+', 256 + static_cast<int>(at)}));
+                ++pieces;
+                right += finder.rank().front().text_like == each.text ? 1U : 0U;
+            }
+        }
+        EXPECT_GE(right * 100, pieces * 95) << right << " of " << pieces << ", text " << each.text;
+    }
 }
 
 TEST(KeyFinderTest, RanksTheTrueKeyAmongTheFirstThreeFrom8Bytes) {
@@ -167,76 +240,28 @@ TEST(KeyFinderTest, RanksTheTrueKeyAmongTheFirstThreeFrom8Bytes) {
     EXPECT_GE(among_three * 10, cases * 9) << among_three << " of " << cases;
 }
 
-// Listing only the likeliest few weighs the rest by a bound above their weight: it must never
-// push one of those few out, nor change their order or scores.
+// A share is a text's likelihood by the model against all the others'.
 TEST(KeyFinderTest, SharesTheLikelihoodAsTheWeightsSay) {
-    // Two texts' first shares, as the weights of all 256 texts give them, listing one or all: one
-    // of 5 bytes, and one of 36 whose share counts the weight of its first 36.
+    // Two texts' first shares, as the model's likelihoods of all 256 texts give them: one of 5
+    // bytes, and one of 27 whose share counts the likelihood of all 27 (the figures move with
+    // the model's tables).
     const struct {
         std::string_view text;
         ShiftKey key;
         double share;
-    } cases[] = {{"# Net", {'+', 3}, 0.657},
-                 {"QmFzZTY0IGlzIGEgZ3JvdXAgb2YgYmluYXJ5", {'+', 300}, 0.983}};
+    } cases[] = {{"Hello", {'+', 3}, 0.353}, {"WARRANTY OF MERCHANTABILITY", {'+', 300}, 0.769}};
     for (const auto& each : cases) {
         KeyFinder finder;
         finder.take(row_values(each.text, each.key));
-        for (const std::size_t listed : {1U, 2U, 256U}) {
-            const std::vector<KeyGuess> guesses = finder.rank(listed);
-            EXPECT_EQ(guesses[0].shift, shift_of(each.key)) << each.text << ", " << listed;
-            EXPECT_NEAR(guesses[0].confidence, each.share, 0.001) << each.text << ", " << listed;
-        }
         const std::vector<KeyGuess> all = finder.rank();
+        EXPECT_EQ(all[0].shift, shift_of(each.key)) << each.text;
+        EXPECT_NEAR(all[0].confidence, each.share, 0.001) << each.text;
         EXPECT_NEAR(std::accumulate(
                         all.begin(), all.end(), 0.0,
                         [](double sum, const KeyGuess& guess) { return sum + guess.confidence; }),
                     1.0, 1e-12)
             << each.text;
     }
-}
-
-TEST(KeyFinderTest, RanksTheLikeliestFewAsItRanksAll) {
-    std::vector<std::vector<std::uint8_t>> rows;
-    for (const std::string_view text : texts) {
-        std::size_t at = 0;
-        const std::vector<ShiftKey> keys = keys_of_every_class();
-        for (std::size_t key = 0; key < keys.size(); key += 13) {  // both signs, classes apart
-            for (const std::size_t size : {8U, 32U, 100U}) {
-                const std::string_view part = piece(text, at % text.size(), size);
-                if (!part.empty()) {
-                    rows.push_back(row_values(part, keys[key]));
-                }
-            }
-            at += 11;
-        }
-    }
-    std::uint32_t seed = 1;
-    for (std::size_t size = 1; size < 3000; size = size * 3 + 1) {
-        std::vector<std::uint8_t> noise(size);
-        for (std::uint8_t& value : noise) {
-            seed = seed * 1103515245U + 12345U;
-            value = static_cast<std::uint8_t>(seed >> 24U);
-        }
-        rows.push_back(noise);
-    }
-    std::size_t differing = 0;
-    for (const std::vector<std::uint8_t>& values : rows) {
-        KeyFinder finder;
-        finder.take(values);
-        const std::vector<KeyGuess> all = finder.rank();
-        for (const std::size_t few : {1U, 3U, 5U}) {
-            const std::vector<KeyGuess> first = finder.rank(few);
-            for (std::size_t at = 0; at < few; ++at) {
-                // A share is the key's among all 256, whatever the few listed.
-                differing += first[at].shift != all[at].shift || first[at].score != all[at].score ||
-                                     first[at].text_like != all[at].text_like ||
-                                     std::abs(first[at].confidence - all[at].confidence) > 1e-9
-                                 ? 1U
-                                 : 0U;
-            }
-        }
-    }
-    EXPECT_EQ(differing, 0U) << "of " << rows.size() << " rows";
 }
 
 }  // namespace

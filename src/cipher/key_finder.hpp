@@ -21,8 +21,8 @@ namespace qvx {
 using ShiftSet = std::bitset<256>;
 
 // One of the 256 texts: the shift that gives it (added to each number's low 8 bits, as
-// shift_of gives it for a key), how much it looks like text (a score a byte; higher is likelier),
-// its share of the likelihood among all 256, and whether it reads as text at all.
+// shift_of gives it for a key), how likely it is as text (ln P a byte, by the text model), its
+// share of the likelihood among the texts ranked, and whether it reads as text at all.
 struct KeyGuess {
     std::uint8_t shift = 0;
     double score = 0;
@@ -59,17 +59,17 @@ public:
     [[nodiscard]] bool one_value() const noexcept;
 
     // The shifts of `possible` (all 256 unless said), likeliest first, each with its share among
-    // them, the first `exact` (at least 1) weighed in full: those after may be weighed by a bound
-    // above their weight, and in that order. Needs count() > 0 and a shift possible.
-    [[nodiscard]] std::vector<KeyGuess> rank(std::size_t exact = 256,
-                                             const ShiftSet& possible = ShiftSet{}.set()) const;
+    // them: each value weighed alone over the whole row, and each kept one beside the one before
+    // it. Needs count() > 0 and a shift possible.
+    [[nodiscard]] std::vector<KeyGuess> rank(const ShiftSet& possible = ShiftSet{}.set()) const;
 
     // The first values taken (up to start_values), shifted by `shift`: the start of that text.
     [[nodiscard]] std::string text_start(std::uint8_t shift, std::size_t size) const;
 
 private:
-    // The values kept, in the row's order.
-    [[nodiscard]] std::vector<std::uint8_t> kept() const;
+    // The runs of values kept, in the row's order: the first values, then the windows (some
+    // empty where the row is short).
+    [[nodiscard]] std::array<std::span<const std::uint8_t>, windows + 1> kept_runs() const;
 
     ByteCounts counts_{};
     std::uint64_t total_ = 0;

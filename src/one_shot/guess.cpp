@@ -162,7 +162,7 @@ OneShot key_search_reading(std::string input, unsigned threads, ByteCounts& coun
 std::vector<FoundKey> likeliest_keys(const KeyFinder& finder, std::string_view row_start,
                                      std::size_t count, bool utf8) {
     const RowAmounts amounts(row_start);
-    const std::vector<KeyGuess> guesses = finder.rank(count, amounts.possible_shifts());
+    const std::vector<KeyGuess> guesses = finder.rank(amounts.possible_shifts());
     std::vector<FoundKey> found;
     for (std::size_t at = 0; at < std::min(count, guesses.size()); ++at) {
         const KeyGuess& guess = guesses[at];
