@@ -99,8 +99,8 @@ def kinds(rng):
     yield "capitals", readme.upper()
     yield "numbers", made_numbers(rng)
     yield "hex", made_hex(rng)
-    yield "base64", base64.b64encode(programs(300_000)) + b"\n" + base64.encodebytes(
-        gzip.compress(readme))
+    yield "base64, gzip", base64.encodebytes(gzip.compress(files(["docs/*.md", "src/**/*.cpp"])))
+    yield "base64, ELF", base64.b64encode(programs(300_000))
     yield "emoji", made_emoji(rng, [word.decode() for word in words])
     yield "programs", programs()
 
@@ -128,7 +128,7 @@ def main():
         return keys[:1] == [f"+{amount}"], done.returncode
 
     print("first: the true key first; status: 0 for text, 1 for programs")
-    print(f"{'kind':14}" + "".join(f"{length:>8} first  status" for length in lengths))
+    print(f"{'kind':14}" + "  bytes  first  status" * len(lengths))
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
         for kind, text in kinds(rng):
             starts = [at for at, byte in enumerate(text) if byte < 0x80 or byte >= 0xC0]
@@ -145,7 +145,7 @@ def main():
                 results = [job.result() for job in jobs]
                 first = sum(found for found, _ in results) / len(results)
                 status = sum(code == (1 if kind == "programs" else 0) for _, code in results)
-                cells.append(f"{100 * first:7.1f}% {100 * status / len(results):7.1f}%")
+                cells.append(f"{length:>5} {100 * first:6.1f}% {100 * status / len(results):6.1f}%")
             print(f"{kind:14}" + "".join(cells))
     return 0
 

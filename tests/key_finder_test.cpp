@@ -249,7 +249,7 @@ TEST(KeyFinderTest, SharesTheLikelihoodAsTheWeightsSay) {
         std::string_view text;
         ShiftKey key;
         double share;
-    } cases[] = {{"Hello", {'+', 3}, 0.353}, {"WARRANTY OF MERCHANTABILITY", {'+', 300}, 0.769}};
+    } cases[] = {{"Hello", {'+', 3}, 0.297}, {"WARRANTY OF MERCHANTABILITY", {'+', 300}, 0.931}};
     for (const auto& each : cases) {
         KeyFinder finder;
         finder.take(row_values(each.text, each.key));

@@ -107,9 +107,12 @@ void share_likelihood(std::vector<KeyGuess>& guesses, double total) {
 
 // What a text that reads as text scores at least, a byte in ln P (prose of any script, code,
 // numbers and base64 score above it), and what its bytes but those of its commonest value score
-// at least (a program's bytes, its zeros read as blanks or letters, score below it), in levels.
+// at least (a program's bytes, its zeros read as blanks or letters, score below it), in levels:
+// where that value makes up more than two thirds of the row, as only padding does in text, its
+// other bytes must read as text does between its blanks.
 constexpr double text_score = -6.0;
 constexpr std::int64_t rest_level = 30;
+constexpr std::int64_t padded_rest_level = 23;
 // A byte after another that text all but never holds (ln P below -12: a control, a byte of no
 // UTF-8 character), in levels; a text that reads as text holds one in 25 bytes at most.
 constexpr std::uint8_t unseen_level = 60;
@@ -129,6 +132,8 @@ std::vector<KeyGuess> KeyFinder::rank(const ShiftSet& possible) const {
     const double scale = total / static_cast<double>(std::max<std::size_t>(kept_count, 1));
     const auto commonest = static_cast<unsigned>(
         std::distance(counts_.begin(), std::max_element(counts_.begin(), counts_.end())));
+    const std::int64_t least_rest =
+        3 * counts_[commonest] > 2 * total_ ? padded_rest_level : rest_level;
     std::vector<KeyGuess> guesses;
     for (unsigned shift = 0; shift < 256; ++shift) {
         if (!possible[shift]) {
@@ -164,7 +169,7 @@ std::vector<KeyGuess> KeyFinder::rank(const ShiftSet& possible) const {
             (static_cast<double>(levels_alone) + scale * static_cast<double>(levels_beside)) /
             total;
         guess.text_like =
-            guess.score >= text_score && 25 * unseen <= pairs && levels_rest <= rest_level * rest;
+            guess.score >= text_score && 25 * unseen <= pairs && levels_rest <= least_rest * rest;
         guesses.push_back(guess);
     }
     std::stable_sort(

@@ -23,9 +23,11 @@ import random
 import re
 import struct
 import sys
+import unicodedata
 
 STEP = 0.2  # the units of -ln P a level stands for
 LEVELS = "".join(chr(code) for code in range(0x23, 0x7F) if chr(code) not in "?\\")  # 90 levels
+SCRIPT_BALANCE = 0.5  # a script of n languages' prose weighs n ** (1 - this) times one of one
 HELD_OUT = {"gtk30", "gtk30-properties"}  # bench/guess_accuracy.py measures on these
 
 # Each kind's share of the model; within a kind, each unit (a language, a file type) shares
@@ -357,6 +359,17 @@ def pair_counts(text):
     return counts
 
 
+def script_of(text):
+    """The script most of a text's letters are written in, by their names: LATIN, GREEK, CJK."""
+    counts = collections.Counter()
+    for character in text.decode("utf-8", "replace")[:20_000]:
+        if character.isalpha():
+            counts[unicodedata.name(character, "UNKNOWN").split()[0]] += 1
+    for kana in ("HIRAGANA", "KATAKANA"):
+        counts["CJK"] += counts.pop(kana, 0)  # Japanese is written in both
+    return counts.most_common(1)[0][0] if counts else "NONE"
+
+
 def build(listing):
     rng = random.Random(2027)
     joint = [[0.0] * 256 for _ in range(256)]
@@ -365,7 +378,14 @@ def build(listing):
         if len(text) < 1000:
             continue
         by_kind[kind].append((name, weight, text))
+    # Prose shares alike among the scripts first, as SCRIPT_BALANCE says, so that a script that
+    # few languages are written in is not outweighed by one that many are.
+    scripts = {name: script_of(text) for name, _, text in by_kind["prose"]}
+    languages = collections.Counter(scripts.values())
     for kind, members in by_kind.items():
+        if kind == "prose":
+            members = [(name, weight / languages[scripts[name]] ** SCRIPT_BALANCE, text)
+                       for name, weight, text in members]
         total_weight = sum(weight for _, weight, _ in members)
         for name, weight, text in members:
             share = KINDS[kind] * weight / total_weight
@@ -374,7 +394,8 @@ def build(listing):
             for (before, byte), count in counts.items():
                 joint[before][byte] += share * count / pairs
             if listing:
-                print(f"{kind:9} {share:8.5f} {len(text):9} {name}", file=sys.stderr)
+                script = scripts.get(name, "")
+                print(f"{kind:9} {share:8.5f} {len(text):9} {name} {script}", file=sys.stderr)
     return joint
 
 
