@@ -152,8 +152,9 @@ TEST(KeyFinderTest, RanksTheTrueKeyFirstInScriptsBesideOthers) {
         << found.missed;
 }
 
-// Texts that are not prose: code, markup, data, numbers, URLs, hex, base64 and emoji, each
-// judged by its characters' neighbours (a digit among digits), not by its letters alone.
+// Texts that are not prose: code, markup, data, numbers, URLs, hex, base64, rules drawn with one
+// character over and over, and emoji, each judged by its characters' neighbours (a digit among
+// digits), not by its letters alone.
 const std::vector<std::string_view> not_prose = {
     "static int count_lines(const char *path) {\n\tFILE *file = fopen(path, \"r\");\n\tint n = 0;"
     "\n\tfor (int c; (c = getc(file)) != EOF;) n += c == '\\n';\n\treturn n;\n}\n",
@@ -170,15 +171,20 @@ const std::vector<std::string_view> not_prose = {
     "  b.txt\n0x7FFF, 0x00FF, 0xDEADBEEF, 0x1000 #a0c4ff #ffb703\n",
     "TG9yZW0gaXBzdW0gZG9sb3Igc2l0IGFtZXQsIGNvbnNlY3RldHVyIGFkaXBpc2NpbmcgZWxpdCwgc2VkIGRvIGVp"
     "dXNtb2QgdGVtcG9yIGluY2lkaWR1bnQgdXQgbGFib3JlIGV0IGRvbG9yZSBtYWduYSBhbGlxdWEu",
+    "/* ************************************************************ */\n# ==== Settings ===="
+    "========\n┌──────────────┐\n│ name │ size "
+    "│\n├──────────────┤\n-----------------------------\n",
     "Happy birthday! 🎉🎂 See you at the party tonight 😀 Bring snacks 🍕🍩 and music 🎶 "
     "Weather looks fine ☀️ so we can sit outside 🌳",
 };
 
 TEST(KeyFinderTest, RanksTheTrueKeyFirstForTextThatIsNotProse) {
-    const Firsts found = firsts_at(not_prose, 64);
-    EXPECT_GE(found.first * 100, found.cases * 95)
-        << found.first << " of " << found.cases << "; missed:\n"
-        << found.missed;
+    for (const std::string_view text : not_prose) {
+        const Firsts found = firsts_at({text}, 64);
+        EXPECT_GE(found.first * 100, found.cases * 95)
+            << found.first << " of " << found.cases << "; missed:\n"
+            << found.missed;
+    }
 }
 
 // Bytes of a program: zeros, small counts and addresses among bytes of any value.
@@ -249,7 +255,7 @@ TEST(KeyFinderTest, SharesTheLikelihoodAsTheWeightsSay) {
         std::string_view text;
         ShiftKey key;
         double share;
-    } cases[] = {{"Hello", {'+', 3}, 0.297}, {"WARRANTY OF MERCHANTABILITY", {'+', 300}, 0.931}};
+    } cases[] = {{"Hello", {'+', 3}, 0.282}, {"WARRANTY OF MERCHANTABILITY", {'+', 300}, 0.900}};
     for (const auto& each : cases) {
         KeyFinder finder;
         finder.take(row_values(each.text, each.key));

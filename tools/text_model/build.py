@@ -273,11 +273,13 @@ def base64_text(rng, size, sample, programs):
     parts = []
     length = 0
     while length < size:
-        form = rng.randrange(3)
-        source = sample if form == 0 else programs
+        form = rng.randrange(6)  # a sixth of programs' bytes, whose zeros run as AAAA
+        source = programs if form == 0 else sample
         start = rng.randrange(max(1, len(source) - 4096))
         data = source[start:start + rng.randint(16, 3000)]
-        if form == 2:
+        if form == 1:
+            data = gzip.compress(data)
+        elif form >= 3:
             data = bytes(rng.randrange(256) for _ in range(rng.randint(16, 600)))
         text = base64.b64encode(data)
         if rng.random() < 0.5:
@@ -285,6 +287,34 @@ def base64_text(rng, size, sample, programs):
         parts.append(text)
         length += len(text) + 1
     return b"\n".join(parts)
+
+
+def rules_text(rng, size, words):
+    """Lines drawn with one character over and over, as headings, comments, tables and boxes
+    are: ----, ====, ****, ####, ────, ═══, between words."""
+    drawn = "-=*#_~+.─━═│┃║"
+    boxes = ["┌┐└┘├┤┬┴┼", "╔╗╚╝╠╣╦╩╬"]
+    lines = []
+    length = 0
+    while length < size:
+        character = rng.choice(drawn)
+        rule = character * rng.randint(3, 70)
+        form = rng.randrange(5)
+        if form == 0:
+            line = rule
+        elif form == 1:
+            line = f"/* {rule} */" if rng.random() < 0.5 else f"# {rule}"
+        elif form == 2:
+            line = f"{rule} {' '.join(rng.choice(words) for _ in range(rng.randint(1, 4)))} {rule}"
+        elif form == 3:
+            corners = rng.choice(boxes)
+            line = corners[0] + rule + corners[1] + "\n" + rng.choice("│║") + " " + " ".join(
+                rng.choice(words) for _ in range(3)) + "\n" + corners[2] + rule + corners[3]
+        else:
+            line = " ".join(rng.choice(words) for _ in range(rng.randint(2, 9)))
+        lines.append(line)
+        length += len(line.encode()) + 1
+    return "\n".join(lines).encode()
 
 
 def urls_text(limit, rng):
@@ -342,6 +372,9 @@ def units(rng):
     yield "markup", "JSON", 0.7, files_text(["/usr/share/**/*.json", "/usr/lib/python3/**/*.json"],
                                             1_500_000, rng, each=40_000)
     yield "markup", "Markdown", 0.5, files_text(["/usr/share/doc/**/*.md"], 1_000_000, rng)
+    with open("/usr/share/dict/words", encoding="utf-8", errors="replace") as file:
+        words = [word for word in file.read().split() if "'" not in word]
+    yield "markup", "rules and boxes", 0.4, rules_text(rng, 400_000, words)
     yield "troff", "manual pages", 1.0, files_text(["/usr/share/man/man*/*.gz"], 1_000_000, rng,
                                                    each=60_000, opener=gzip.open)
     yield "numbers", "numbers", 1.0, numbers_text(rng, 1_000_000)
@@ -349,8 +382,6 @@ def units(rng):
     yield "hex", "hex", 1.0, hex_text(rng, 600_000, sample)
     yield "base64", "base64", 1.0, base64_text(rng, 900_000, sample, program_bytes(2_000_000, rng))
     yield "urls", "URLs", 1.0, urls_text(600_000, rng)
-    with open("/usr/share/dict/words", encoding="utf-8", errors="replace") as file:
-        words = [word for word in file.read().split() if "'" not in word]
     yield "emoji", "emoji among words", 1.0, emoji_text(rng, 400_000, words)
 
 
