@@ -9,15 +9,17 @@ a random key that keeps every byte ('+' and 256 m + c, m from 1), written as the
 writes, and given to `qvx guess -n 3`: the table gives, for each length, how often the true key
 was first and among the first three, over all languages and for the worst few.
 Usage: python3 bench/guess_accuracy.py [--program build/qvx] [--domain gtk30] [--pieces N]
-       [--lengths 8,16,32,64] [--any-byte] [--seed S] [--only th,km]
+       [--lengths 8,16,32,64] [--any-byte] [--seed S] [--only th,km] [--by-script]
 """
 import argparse
+import concurrent.futures
 import glob
 import os
 import random
 import struct
 import subprocess
 import sys
+import unicodedata
 
 
 def messages(path):
@@ -46,6 +48,17 @@ def row_of(piece, amount):
     return " ".join(format(code, "b") for code in codes) + " \n"
 
 
+def script_of(text):
+    """The script most of a text's letters are written in, by their names: Latin, Greek, CJK."""
+    counts = {}
+    for character in text.decode("utf-8", "replace")[:20_000]:
+        if character.isalpha():
+            name = unicodedata.name(character, "UNKNOWN").split()[0]
+            name = "CJK" if name in ("HIRAGANA", "KATAKANA") else name
+            counts[name] = counts.get(name, 0) + 1
+    return max(counts, key=counts.get) if counts else "NONE"
+
+
 def character_starts(text):
     return [at for at, byte in enumerate(text) if byte < 0x80 or byte >= 0xC0]
 
@@ -59,6 +72,8 @@ def main():
     parser.add_argument("--any-byte", action="store_true")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--only", help="languages to measure, by their folders' names: th,km")
+    parser.add_argument("--by-script", action="store_true",
+                        help="add a table of each script's languages (as Markdown)")
     options = parser.parse_args()
     lengths = [int(length) for length in options.lengths.split(",")]
     random.seed(options.seed)
@@ -74,29 +89,35 @@ def main():
     if not texts:
         sys.exit(f"no catalogues of {options.domain} under /usr/share/locale")
 
-    # first[length][language], among_three[...]: the counts of true keys found
+    def listed_keys(piece, amount):
+        listed = subprocess.run([options.program, "guess", "-n", "3"],
+                                input=row_of(piece, amount).encode(),
+                                capture_output=True).stdout.decode(errors="replace")
+        keys = [line.split()[0] for line in listed.splitlines() if line[:1] in "+-"]
+        return keys[:1] == [f"+{amount}"], f"+{amount}" in keys[:3]
+
+    # first[length][language], three[...]: the shares of true keys found first, and among three
     first = {length: {} for length in lengths}
     three = {length: {} for length in lengths}
-    for language, text in texts.items():
-        starts = list(range(len(text))) if options.any_byte else character_starts(text)
-        for length in lengths:
-            hits = top = 0
-            usable = [at for at in starts if at + length <= len(text)]
-            for _ in range(options.pieces):
-                at = random.choice(usable)
-                end = at + length
-                if not options.any_byte:
-                    while end < len(text) and 0x80 <= text[end] < 0xC0:
-                        end += 1
-                amount = 256 * random.randint(1, 2**22) + random.randint(0, 255)
-                listed = subprocess.run([options.program, "guess", "-n", "3"],
-                                        input=row_of(text[at:end], amount).encode(),
-                                        capture_output=True).stdout.decode(errors="replace")
-                keys = [line.split()[0] for line in listed.splitlines() if line[:1] in "+-"]
-                hits += keys[:1] == [f"+{amount}"]
-                top += f"+{amount}" in keys[:3]
-            first[length][language] = hits / options.pieces
-            three[length][language] = top / options.pieces
+    with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
+        runs = {}
+        for language, text in texts.items():
+            starts = list(range(len(text))) if options.any_byte else character_starts(text)
+            for length in lengths:
+                usable = [at for at in starts if at + length <= len(text)]
+                for _ in range(options.pieces):
+                    at = random.choice(usable)
+                    end = at + length
+                    if not options.any_byte:
+                        while end < len(text) and 0x80 <= text[end] < 0xC0:
+                            end += 1
+                    amount = 256 * random.randint(1, 2**22) + random.randint(0, 255)
+                    runs.setdefault((length, language), []).append(
+                        pool.submit(listed_keys, text[at:end], amount))
+        for (length, language), found in runs.items():
+            results = [run.result() for run in found]
+            first[length][language] = sum(hit for hit, _ in results) / options.pieces
+            three[length][language] = sum(top for _, top in results) / options.pieces
 
     print(f"{len(texts)} languages of {options.domain}.mo, {options.pieces} pieces each a length, "
           f"cut at {'any byte' if options.any_byte else 'whole characters'}")
@@ -107,6 +128,20 @@ def main():
         worst = sorted(first[length].items(), key=lambda item: item[1])[:6 if not options.only else None]
         print(f"{length:>6} {100 * mean:>6.1f}% {100 * mean_three:>8.1f}%  " +
               ", ".join(f"{language} {100 * share:.0f}%" for language, share in worst))
+    if options.by_script:
+        by_script = {}
+        for language, text in texts.items():
+            by_script.setdefault(script_of(text), []).append(language)
+        print()
+        print("| script | languages | " + " | ".join(f"first at {length}" for length in lengths) +
+              f" | of three at {lengths[0]} |")
+        print("|---|---|" + "---|" * (len(lengths) + 1))
+        for script, languages in sorted(by_script.items(), key=lambda item: -len(item[1])):
+            cells = [sum(first[length][language] for language in languages) / len(languages)
+                     for length in lengths]
+            among = sum(three[lengths[0]][language] for language in languages) / len(languages)
+            print(f"| {script.title() if script != 'CJK' else script} | {len(languages)} | " +
+                  " | ".join(f"{100 * cell:.1f}%" for cell in cells) + f" | {100 * among:.1f}% |")
     return 0
 
 
