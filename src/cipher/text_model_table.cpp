@@ -250,9 +250,9 @@ const std::array<std::string_view, 256> pair_levels = {{
     "w{{z}~}|z~{{~y~{zz~~{z~~~~~~~~|z~}~~w|xzy}y}{}{|w{z|zz||x~z}}zz|"
     "~~Q]pg~~~~~~~~h]T`kk~|~fWW^~~~z~JSKalddf~~~~`~~fy~~~~~~~~~~~~~~~",
     // 0x2f
-    "~~~~~~~~~V6~~p~~~~~~~~~~~~~m~~~~4[ENAIVFOE8C<K>,B:@BADCD>AOIKJ9G"
+    "~~~~~~~~~V6~~p~~~~~~~~~~~~~m~~~~3[ENAIVFOE8C<K>,B:@CAEDD>AOIKJ9G"
     "T6@3>AA3:A=E4=C99F@<>;D;CFENDRFJQ3:15==5<<BD3;6=5F;165A5@ACOQKF~"
-    "uxxwz{zyw{xx{w|xww}}xw}}}||{}~yw}z}~uyuxvzvzxzxyuywyxwyzv{wzzwwy"
+    "uxxwz{zyw{xx{w|xww}}xw}}}||{}~yw}z}~uyuxvzvzxzxyuywywwyzv{wzzwwy"
     "~~XZdg~~q`b~~~TXQSc]_ZZTW[~f~~w~JNRW_TRTY]]SRV~~T~~~~~~~~~~~~~~~",
     // 0x30
     "~~~~~~~~~A5~~>~~~~~~~~~~~~~h~~~~0`>Q`JbFSAMI493;/112223332;>BPU["
@@ -342,15 +342,15 @@ const std::array<std::string_view, 256> pair_levels = {{
     // 0x41
     "~~~~~~~~~[;~~k~~~~~~~~~~~~~~~~~~5jK~~^~QPESHBFKG@A@A@A@A@ALVMF>j"
     "R'557:=9C8D>381B:@251=<BD;GPZP~F]EG@BID8GEHD@E>@B@>ACDEAGGG~cZk~"
-    "z~~}~~~~}~~~~}~~}}~~~}~~~~~~~~~}~~~~{~{~|~|~~~~~{~}~}}~~|~}~~}}~"
-    "~~[VVQ~~j~~~~~l~x}~~~~~}}~~W~~}~dWUi~~~~~~ll~~~g|~~~~~~~~~~~~~~~",
+    "{~~}~~~~}~~~~}~~}}~~~}~~~~~~~~~}~~~~{~{~|~|~~~~~{~}~}}~~|~}~~}}~"
+    "~~[VVQ~~j~~~~~l~y}~~~~~}}~~W~~}~dWUi~~~~~~ll~~~g|~~~~~~~~~~~~~~~",
     // 0x42
     "~~~~~~~~~S:~~~~~~~~~~~~~~~~~~~~~8~FVIldKF>cE:@=A6898999999@ODLZ^"
     "Q387808<A19D1:C5<:48:0>C>5A[;Q~;Z7BAD9<=:7;>:<A8;D:>>6<:D;<~bSc~"
     "swwvxzyxvzwwyu{wvv||wv|||z{z|}xv{y||sxtvuyuywywxswvxvvxxtzvyyvvx"
     "~~]CRSp~pX~~~~x|ju~~~x~vvw~}~~v~YOMZ~g~~~~|ad~~_u~~~~~~~~~~~~~~~",
     // 0x43
-    "~~~~~~~~~Q=~~~~~~~~~~~~~~~~l~~~~4kDVXbSGQAP<=:9<;<;<<<<<;<FDAMUa"
+    "~~~~~~~~~Q=~~~~~~~~~~~~~~~~l~~~~4kDVXbSGQAP<=:9=;<;<<<<<;<FDAMUa"
     "O/52:/;D27A66;C,>;9816>BB>GZRQ~=P:GEECH<79G>@CD5DG@FEAH@FDGY`R~~"
     "vyyx{||{y|zz|x~zyx~~zy~~~}}|~~zy~|~~vzwyx|x|z{yzvzx{yyz{w|y||yy{"
     "~~_F[Wf~lU~~d~{~ex~~~{~yjz~~~~x~cWSa~~~~~~~dY~~`x~~~~~~~~~~~~~~~",
@@ -401,17 +401,17 @@ const std::array<std::string_view, 256> pair_levels = {{
     "~~ZEWYc~~[~~~~z}sg~~~y~wdx~f~~w~WTSU~~^~~~fZZ~~av~~~~~~~~~~~~~~~",
     // 0x4d
     "~~~~~~~~~R;~~l~~~~~~~~~~~~~~~~~~1~@Y~^OGN>OD<A=:CC>CCEBCDDCJDJ<["
-    "T-6<:-=CA1BA56A20@A2;7>DABCVNM~9W2CAC9D9D8@DCDD6AEDAE;DBD@D~gZ~~"
+    "T-6<:-=CA1BA56A2/@A2;7>DABCVNM~9W2CAC9D9D8@DCDD6AEDAE;DBD@D~gZ~~"
     "rvvuxyxwuyvvytzvuu{{vu{{{yzy{}wuzx{|rwsutxtxvxvwrvuwuuwwsyuxxuuw"
-    "~~ZBM]~~~T~~d~w{pu~~~w]uuv}|~~u~YQTZ~[}}~~`][~~Yt~~~~~~~~~~~~~~~",
+    "~~ZBL]~~~T~~d~w{pu~~~w]uuv}|~~u~YQTZ~[}}~~`][~~Yt~~~~~~~~~~~~~~~",
     // 0x4e
-    "~~~~~~~~~N8~~g~~~~~~~~~~~~~m~~~~-R@]bS~AEBLI<=<C;<GFHGIIIKDIEKNX"
-    "J4C4/180E6D<9<@2ABB..49GF7FbEGd;R:HHF<=FC=B@=EH6AIEDGB>DICDYQL~~"
+    "~~~~~~~~~N8~~g~~~~~~~~~~~~~m~~~~-R@]bS~AEBLI<=<C;<GFHGIIHKDIEKNX"
+    "J4C4/180E6D<9=@2ABB..49GF7FbEGd;R:HHF<=FC=B@=EH6AIEDGB>DICDYQL~~"
     "vzzx{}|{y|zz|x~zyy~~zy~~~}~}~~{y~|~~v{wyx|x|z|z{vzy{yy{{w|y||yy{"
     "~~`FUUo~l`~~~~d~fx~~~{~yyz~~~~y~mUS_~e~c~jdY^~~Yx~~~~~~~~~~~~~~~",
     // 0x4f
     "~~~~~~~~~T<~~p~~~~~~~~~~~~~r~~~~1~Gee~~NOHPJDAFFGHFJIIHIIJIWKUUc"
-    "Q=:60>09E;D@72,;2A,53166CDF[ZO~<dHAGGHDEFEHFDAAF=ICEEDF@HGH~eY~~"
+    "Q=:60>09E;D@72,;2A,53166CDF[ZO~<dHAGGHDEFEHFDCAF=ICEEDF@HGH~eX~~"
     "wzzy|}}|z}zz}y~{yy~~{y~~~~~}~~{y~|~~w{xzy}y}z|z{w{y|zy{|x}y|}yy{"
     "~~c]RY~{r~T~~~|~uy~~~{~ykz~~~~y~dgW~~~~~~~~b~~~dx~~~~~~~~~~~~~~~",
     // 0x50
@@ -561,7 +561,7 @@ const std::array<std::string_view, 256> pair_levels = {{
     "~~O:BHWWZHWf~~}~Pz~~~}~{e|~~~~z~bHOW~~l~i~`i_~~Yz~~~~~~~~~~~~~~~",
     // 0x6d
     "~~~~~~~~~V6~~c~~~~~~~~~~~~~l~~~~1X>[^NWHBCTI:D88FDBGBEGHF>HJGJBX"
-    "AEHCEF>IH@GHFFBGFC@GG=:GGFBSIOf<S,4=;,A@=1A@41=01DA7=7AB>:DVWO[~"
+    "AEHCEF>IH@GHFFBGFC@GG=:GGFBSIOf<S,4=;,A@=1A@41=01DA8=7AB>:DVWO[~"
     "vyyx{||{y|zz|x~zyx~~zy~~~}}|~~zy~|~~vzwyx|x|z{yzvzx{yyz{w|y||yy{"
     "~~W:CGXQ[FTdM~{~^x~~~{~yyz~~~~x~_HL[j~fj~~Z~]~~[x~~~~~~~~~~~~~~~",
     // 0x6e
@@ -591,7 +591,7 @@ const std::array<std::string_view, 256> pair_levels = {{
     "~~S:DGVQYK[gg~~~w{~~~~~|g}~~~~{~_LSY~~~~~~jgb~~b{~~~~~~~~~~~~~~~",
     // 0x73
     "~~~~~~~f~P5~~Y~~~~~~~~~~~~~R~~~~,U8MWKU9><KJ;<66GEIEKKGJHK6FA:ES"
-    "=DHDKHHKK>GCHHJIHJKIIKHKHGCGCH`<J5@7@.>@41C66==55D92.4:;H:BOOL~~"
+    "=DHFKHHKK>GCHHJIHJKIIKHKHGCGCH`<J5@7@.>@41C56==55D92.4:;H:BOOL~~"
     "z}}|~~~~|~}}~|~}||~~}|~~~~~~~~~|~~~~z~z}{~{~}~}~z~|~}|~~{~|~~||~"
     "~~D>GJYP]LUge~a~p|~~~~~|a}~~~~|~QLCJnfjnd~bZNd~M{~~~~~~~~~~~~~~~",
     // 0x74
@@ -1031,7 +1031,7 @@ const std::array<std::string_view, 256> pair_levels = {{
     "~~semm~y}qv~t~eh^borxdjbbcji~~b~VZbkoijjlnhmkp~na~~~~~~~~~~~~~~~",
     // 0xcb
     "~~~~~~~z~NA~lS~~~~~~~~~~~~~m~~~~9]HMRQYNMMNQGGEHEEEFFFFGGFJPKJJ_"
-    "QBIFHCIJIEPNHJFEIOFFEILLMLOSPSdHUAGEE@GGGBNJDFBCGQCCBFJKKINUSUU~"
+    "QBIFHCIJIEPNHJFFIOFFEILLMLOSPSdHUAGEE@GGGBNJDFBCGQCCBFJKKINUSUU~"
     "GJJIL1L<IMJJMINJ$IOPJIOOONNMOQKIOL2PGKGJHLHMJLJKGKILJIKLHMILLIIK"
     "~~ZLTTfaeX^v[}LOEIVY`KQIIJQP~pI~=BIRVPQRSUOTRW~UH~~m~~~~~~~~~~~~",
     // 0xcc
@@ -1216,7 +1216,7 @@ const std::array<std::string_view, 256> pair_levels = {{
     "~~{muu~~~y~~|~mpfjwz~lrjjkrq~~j~_cjswqrrtvpusx~vi~~~~~~~~~~~~~~~",
     // 0xf0
     "~~~~~~~~~{n~~~~~~~~~~~~~~~~~~~~~g~uz~~~|zz|~tururrrsstttttx}xxx~"
-    "~ovtuqvwvr}{uwssv}ssrwyz{y|~~~~v~ourrnttto{wqsppt~pppsxxyw{~~~~~"
+    "~ovtuqvwvr}{uwssv}ssrwyz{y|~~~~v~ourrnttto{wqtppt~pppsxxyw{~~~~~"
     "twwvyzzywzwxzv|x'1|}xw}||{{z|~1'|z}}txuwvzvzxywxtxvywwxyuzwzzwvy"
     "~~~z~~~~~~~~~~y|rv~~~x~wvx~~~~v~kpv~~}~~~~|~~~~~v~~~~~~~~~~~~~~~",
     // 0xf1

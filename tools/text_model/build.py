@@ -11,6 +11,7 @@ and their licences are in SOURCES.md beside this file.
 Writes src/cipher/text_model_table.cpp (or --output): the levels of -ln P, a fifth of a unit a
 level, one character a level, a row of 256 for each byte before.
 Usage: python3 tools/text_model/build.py [--output FILE] [--list]
+       python3 tools/text_model/build.py --check FILE...
 """
 import argparse
 import base64
@@ -278,7 +279,7 @@ def base64_text(rng, size, sample, programs):
         start = rng.randrange(max(1, len(source) - 4096))
         data = source[start:start + rng.randint(16, 3000)]
         if form == 1:
-            data = gzip.compress(data)
+            data = gzip.compress(data, mtime=0)
         elif form >= 3:
             data = bytes(rng.randrange(256) for _ in range(rng.randint(16, 600)))
         text = base64.b64encode(data)
@@ -478,15 +479,35 @@ def write(output, rows, single):
         file.write("\n".join(lines))
 
 
+def check(path):
+    """Whether the tables written at `path` have the form the program reads: 256 levels of bytes
+    and 256 rows of 256, every one a level's character; a line saying what is wrong where not."""
+    with open(path, encoding="ascii") as file:
+        source = file.read()
+    single = "".join(re.findall(r'"([^"]*)"', source[source.index("byte_levels ="):
+                                                     source.index("pair_levels")]))
+    body = source[source.index("pair_levels = {{"):]
+    rows = [("".join(re.findall(r'"([^"]*)"', row))) for row in body.split(",\n")[:-1]]
+    wrong = [text for text in [single] + rows if len(text) != 256 or set(text) - set(LEVELS)]
+    if len(rows) != 256 or wrong:
+        print(f"{path}: {len(rows)} rows, {len(wrong)} not 256 levels", file=sys.stderr)
+        return False
+    return True
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--output", default=os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "../../src/cipher/text_model_table.cpp"))
     parser.add_argument("--list", action="store_true", help="list each unit and its share")
+    parser.add_argument("--check", metavar="FILE", nargs="+",
+                        help="check that tables written before have the program's form")
     options = parser.parse_args()
+    if options.check:
+        return 0 if all([check(path) for path in options.check]) else 1
     rows, single = levels(build(options.list))
     write(os.path.normpath(options.output), rows, single)
-    return 0
+    return 0 if check(options.output) else 1
 
 
 if __name__ == "__main__":
