@@ -7,15 +7,20 @@ than a hundred languages): each language's messages joined with blanks. From eac
 --lengths bytes are cut at whole characters (and, with --any-byte, at any byte), each put under
 a random key that keeps every byte ('+' and 256 m + c, m from 1), written as the row qvx encrypt
 writes, and given to `qvx guess -n 3`: the table gives, for each length, how often the true key
-was first and among the first three, over all languages and for the worst few.
+was first and among the first three, over all languages and for the worst few. With
+--annotations the texts are instead each language's names of the emoji in CLDR (the model is
+built from CLDR's letters, not from these names): more than a hundred languages.
 Usage: python3 bench/guess_accuracy.py [--program build/qvx] [--domain gtk30] [--pieces N]
        [--lengths 8,16,32,64] [--any-byte] [--seed S] [--only th,km] [--by-script]
+       [--annotations]
 """
 import argparse
 import concurrent.futures
 import glob
+import html
 import os
 import random
+import re
 import struct
 import subprocess
 import sys
@@ -39,6 +44,16 @@ def messages(path):
             if len(text) >= 4:
                 found.append(text)
     return found
+
+
+ANNOTATIONS = "/usr/share/unicode/cldr/common/annotations"
+
+
+def annotations(path):
+    """The names CLDR gives the emoji in one language (its text-to-speech names), as bytes."""
+    with open(path, encoding="utf-8") as file:
+        names = re.findall(r'<annotation cp="[^"]*" type="tts">([^<]*)</annotation>', file.read())
+    return html.unescape(" ".join(names)).encode()
 
 
 def row_of(piece, amount):
@@ -72,6 +87,9 @@ def main():
     parser.add_argument("--any-byte", action="store_true")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--only", help="languages to measure, by their folders' names: th,km")
+    parser.add_argument("--annotations", action="store_true",
+                        help="measure on CLDR's names of the emoji in each language instead "
+                             f"({ANNOTATIONS}, Debian's unicode-cldr-core)")
     parser.add_argument("--by-script", action="store_true",
                         help="add a table of each script's languages (as Markdown)")
     options = parser.parse_args()
@@ -79,15 +97,22 @@ def main():
     random.seed(options.seed)
 
     texts = {}
-    for path in sorted(glob.glob(f"/usr/share/locale/*/LC_MESSAGES/{options.domain}.mo")):
-        language = path.split("/")[4]
+    if options.annotations:
+        found = sorted(glob.glob(f"{ANNOTATIONS}/*.xml"))
+        named = [(path.split("/")[-1][:-4], annotations(path)) for path in found]
+        # A locale of a region (de_CH) holds only what differs from its language's.
+        named = [(language, text) for language, text in named if "_" not in language]
+    else:
+        found = sorted(glob.glob(f"/usr/share/locale/*/LC_MESSAGES/{options.domain}.mo"))
+        named = [(path.split("/")[4], b" ".join(messages(path))) for path in found]
+    for language, text in named:
         if options.only and language not in options.only.split(","):
             continue
-        text = b" ".join(messages(path))
-        if len(text) >= 4 * max(lengths):
+        if len(text) >= max(4 * max(lengths), 3000 if options.annotations else 0):
             texts[language] = text
     if not texts:
-        sys.exit(f"no catalogues of {options.domain} under /usr/share/locale")
+        sys.exit("no texts to measure on: " +
+                 (ANNOTATIONS if options.annotations else f"{options.domain}.mo catalogues"))
 
     def listed_keys(piece, amount):
         listed = subprocess.run([options.program, "guess", "-n", "3"],
@@ -119,7 +144,8 @@ def main():
             first[length][language] = sum(hit for hit, _ in results) / options.pieces
             three[length][language] = sum(top for _, top in results) / options.pieces
 
-    print(f"{len(texts)} languages of {options.domain}.mo, {options.pieces} pieces each a length, "
+    source = "CLDR's emoji names" if options.annotations else f"{options.domain}.mo"
+    print(f"{len(texts)} languages of {source}, {options.pieces} pieces each a length, "
           f"cut at {'any byte' if options.any_byte else 'whole characters'}")
     print(f"{'bytes':>6} {'first':>7} {'of three':>9}  the worst first")
     for length in lengths:
