@@ -9,14 +9,17 @@ a random key that keeps every byte ('+' and 256 m + c, m from 1), written as the
 writes, and given to `qvx guess -n 3`: the table gives, for each length, how often the true key
 was first and among the first three, over all languages and for the worst few. With
 --annotations the texts are instead each language's names of the emoji in CLDR (the model is
-built from CLDR's letters, not from these names): more than a hundred languages.
+built from CLDR's letters, not from these names): more than a hundred languages; with --manuals,
+the system's translated manual pages (/usr/share/man/LANG/, the first 80 of each), without
+their troff requests.
 Usage: python3 bench/guess_accuracy.py [--program build/qvx] [--domain gtk30] [--pieces N]
        [--lengths 8,16,32,64] [--any-byte] [--seed S] [--only th,km] [--by-script]
-       [--annotations]
+       [--annotations | --manuals]
 """
 import argparse
 import concurrent.futures
 import glob
+import gzip
 import html
 import os
 import random
@@ -56,6 +59,22 @@ def annotations(path):
     return html.unescape(" ".join(names)).encode()
 
 
+def manuals(folder, count=80):
+    """The text of the first manual pages translated into one language, without their troff
+    requests and font changes, as bytes."""
+    text = []
+    for path in sorted(glob.glob(f"{folder}man*/*.gz"))[:count]:
+        try:
+            with gzip.open(path) as file:
+                page = file.read().decode("utf-8")
+        except (OSError, UnicodeDecodeError):
+            continue
+        lines = [line for line in page.splitlines()
+                 if line and not line.startswith((".", "'", '\\"'))]
+        text.append(re.sub(r"\\f[BIRP]|\\-|\\\(..|\\&|\\e", "", " ".join(lines)))
+    return " ".join(text).encode()
+
+
 def row_of(piece, amount):
     """The row qvx encrypt writes for `piece` under '+' and `amount`: each byte's code, its
     signed value plus the amount, in binary digits, a space after each."""
@@ -87,6 +106,9 @@ def main():
     parser.add_argument("--any-byte", action="store_true")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--only", help="languages to measure, by their folders' names: th,km")
+    parser.add_argument("--manuals", action="store_true",
+                        help="measure on the system's translated manual pages instead "
+                             "(/usr/share/man/LANG/)")
     parser.add_argument("--annotations", action="store_true",
                         help="measure on CLDR's names of the emoji in each language instead "
                              f"({ANNOTATIONS}, Debian's unicode-cldr-core)")
@@ -97,7 +119,11 @@ def main():
     random.seed(options.seed)
 
     texts = {}
-    if options.annotations:
+    if options.manuals:
+        found = sorted(glob.glob("/usr/share/man/*/"))
+        named = [(path.split("/")[-2], manuals(path)) for path in found
+                 if not path.split("/")[-2].startswith("man")]
+    elif options.annotations:
         found = sorted(glob.glob(f"{ANNOTATIONS}/*.xml"))
         named = [(path.split("/")[-1][:-4], annotations(path)) for path in found]
         # A locale of a region (de_CH) holds only what differs from its language's.
@@ -108,7 +134,7 @@ def main():
     for language, text in named:
         if options.only and language not in options.only.split(","):
             continue
-        if len(text) >= max(4 * max(lengths), 3000 if options.annotations else 0):
+        if len(text) >= max(4 * max(lengths), 3000 if options.annotations or options.manuals else 0):
             texts[language] = text
     if not texts:
         sys.exit("no texts to measure on: " +
@@ -144,7 +170,8 @@ def main():
             first[length][language] = sum(hit for hit, _ in results) / options.pieces
             three[length][language] = sum(top for _, top in results) / options.pieces
 
-    source = "CLDR's emoji names" if options.annotations else f"{options.domain}.mo"
+    source = ("translated manual pages" if options.manuals else
+              "CLDR's emoji names" if options.annotations else f"{options.domain}.mo")
     print(f"{len(texts)} languages of {source}, {options.pieces} pieces each a length, "
           f"cut at {'any byte' if options.any_byte else 'whole characters'}")
     print(f"{'bytes':>6} {'first':>7} {'of three':>9}  the worst first")
