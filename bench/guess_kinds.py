@@ -23,6 +23,8 @@ import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "bench"))
+from guess_accuracy import row_of  # noqa: E402  (the row qvx encrypt writes)
 
 
 def files(patterns, limit=2_000_000):
@@ -103,11 +105,6 @@ def kinds(rng):
     yield "base64, ELF", base64.b64encode(programs(300_000))
     yield "emoji", made_emoji(rng, [word.decode() for word in words])
     yield "programs", programs()
-
-
-def row_of(piece, amount):
-    codes = [(byte - 256 if byte >= 128 else byte) + amount for byte in piece]
-    return " ".join(format(code, "b") for code in codes) + " \n"
 
 
 def main():

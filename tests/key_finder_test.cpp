@@ -126,13 +126,6 @@ Firsts firsts_at(const std::vector<std::string_view>& of, std::size_t size) {
     return firsts;
 }
 
-TEST(KeyFinderTest, RanksTheTrueKeyFirstFrom32BytesInAnyScript) {
-    const Firsts found = firsts_at(texts, 32);
-    EXPECT_GE(found.first * 100, found.cases * 99)
-        << found.first << " of " << found.cases << "; missed:\n"
-        << found.missed;
-}
-
 // Scripts whose letters have blocks of their own beside those of bigger scripts, which a shift of
 // a lead byte reaches: Ethiopic and Georgian (beside Hangul Jamo and Myanmar), Khmer.
 const std::vector<std::string_view> scripts_beside = {
@@ -145,11 +138,13 @@ const std::vector<std::string_view> scripts_beside = {
     "ក្នុងស្មារតីភាតរភាពជាបងប្អូន។",
 };
 
-TEST(KeyFinderTest, RanksTheTrueKeyFirstInScriptsBesideOthers) {
-    const Firsts found = firsts_at(scripts_beside, 32);
-    EXPECT_GE(found.first * 100, found.cases * 99)
-        << found.first << " of " << found.cases << "; missed:\n"
-        << found.missed;
+TEST(KeyFinderTest, RanksTheTrueKeyFirstFrom32BytesInAnyScript) {
+    for (const auto* const of : {&texts, &scripts_beside}) {
+        const Firsts found = firsts_at(*of, 32);
+        EXPECT_GE(found.first * 100, found.cases * 99)
+            << found.first << " of " << found.cases << "; missed:\n"
+            << found.missed;
+    }
 }
 
 // Texts that are not prose: code, markup, data, numbers, URLs, hex, base64, rules drawn with one
@@ -158,9 +153,9 @@ TEST(KeyFinderTest, RanksTheTrueKeyFirstInScriptsBesideOthers) {
 const std::vector<std::string_view> not_prose = {
     "static int count_lines(const char *path) {\n\tFILE *file = fopen(path, \"r\");\n\tint n = 0;"
     "\n\tfor (int c; (c = getc(file)) != EOF;) n += c == '\\n';\n\treturn n;\n}\n",
-    "{\"name\": \"qvx\", \"version\": \"2.0.1\", \"files\": [\"a.txt\", \"b.txt\"], \"size\": "
-    "40960, "
-    "\"ok\": true, \"tags\": {\"os\": \"linux\", \"arch\": \"x86_64\"}, \"count\": 17}",
+    "{\"name\": \"qvx\", \"version\": \"2.0.1\", \"files\": [\"a.txt\", \"b.txt\"], "
+    "\"size\": 40960, \"ok\": true, \"tags\": {\"os\": \"linux\", \"arch\": \"x86_64\"}, "
+    "\"count\": 17}",
     "<div class=\"menu\"><a href=\"/index.html\">Home</a> | <a href=\"/docs/\">Docs</a>"
     "</div>\n<p style=\"color: #333; margin: 0 4px\">Last change: 2026-11-02</p>\n",
     "https://example.org/downloads/v2.3/file.tar.gz https://www.debian.org/doc/ "
