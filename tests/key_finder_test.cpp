@@ -238,7 +238,7 @@ TEST(KeyFinderTest, RanksTheTrueKeyAmongTheFirstThreeFrom8Bytes) {
             among_three += rank_of(part, key) < 3 ? 1U : 0U;
         }
     }
-    EXPECT_GE(among_three * 10, cases * 9) << among_three << " of " << cases;
+    EXPECT_GE(among_three * 100, cases * 98) << among_three << " of " << cases;
 }
 
 // A share is a text's likelihood by the model against all the others'.
