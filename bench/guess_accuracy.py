@@ -24,30 +24,12 @@ import html
 import os
 import random
 import re
-import struct
 import subprocess
 import sys
-import unicodedata
 
-
-def messages(path):
-    """The translated strings of a .mo file, as bytes."""
-    with open(path, "rb") as file:
-        data = file.read()
-    if len(data) < 28:
-        return []
-    magic = struct.unpack("<I", data[:4])[0]
-    order = "<" if magic == 0x950412DE else ">"
-    _, count, _, translations = struct.unpack(order + "4I", data[4:20])
-    found = []
-    for index in range(1, count):  # entry 0 is the catalogue's header
-        length, offset = struct.unpack(order + "2I", data[translations + 8 * index:
-                                                         translations + 8 * index + 8])
-        for text in data[offset:offset + length].split(b"\0"):
-            if len(text) >= 4:
-                found.append(text)
-    return found
-
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                                "tools", "text_model"))
+from texts import catalogue_messages, script_of  # noqa: E402  (shared with the generator)
 
 ANNOTATIONS = "/usr/share/unicode/cldr/common/annotations"
 
@@ -80,17 +62,6 @@ def row_of(piece, amount):
     signed value plus the amount, in binary digits, a space after each."""
     codes = [(byte - 256 if byte >= 128 else byte) + amount for byte in piece]
     return " ".join(format(code, "b") for code in codes) + " \n"
-
-
-def script_of(text):
-    """The script most of a text's letters are written in, by their names: Latin, Greek, CJK."""
-    counts = {}
-    for character in text.decode("utf-8", "replace")[:20_000]:
-        if character.isalpha():
-            name = unicodedata.name(character, "UNKNOWN").split()[0]
-            name = "CJK" if name in ("HIRAGANA", "KATAKANA") else name
-            counts[name] = counts.get(name, 0) + 1
-    return max(counts, key=counts.get) if counts else "NONE"
 
 
 def character_starts(text):
@@ -130,7 +101,7 @@ def main():
         named = [(language, text) for language, text in named if "_" not in language]
     else:
         found = sorted(glob.glob(f"/usr/share/locale/*/LC_MESSAGES/{options.domain}.mo"))
-        named = [(path.split("/")[4], b" ".join(messages(path))) for path in found]
+        named = [(path.split("/")[4], b" ".join(catalogue_messages(path, least=4))) for path in found]
     for language, text in named:
         if options.only and language not in options.only.split(","):
             continue

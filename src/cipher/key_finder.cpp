@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <numeric>
 #include <string_view>
@@ -134,6 +133,15 @@ std::vector<KeyGuess> KeyFinder::rank(const ShiftSet& possible) const {
         std::distance(counts_.begin(), std::max_element(counts_.begin(), counts_.end())));
     const std::int64_t least_rest =
         3 * counts_[commonest] > 2 * total_ ? padded_rest_level : rest_level;
+    // The kept pairs, and those whose second value is not the commonest: the same for every shift.
+    std::int64_t pairs = 0;
+    std::int64_t rest = 0;
+    for (const std::span<const std::uint8_t> run : runs) {
+        for (std::size_t at = 1; at < run.size(); ++at) {
+            ++pairs;
+            rest += run[at] != commonest ? 1 : 0;
+        }
+    }
     std::vector<KeyGuess> guesses;
     for (unsigned shift = 0; shift < 256; ++shift) {
         if (!possible[shift]) {
@@ -145,8 +153,6 @@ std::vector<KeyGuess> KeyFinder::rank(const ShiftSet& possible) const {
         }
         std::int64_t levels_beside = 0;  // each kept byte's level after the one before, less alone
         std::int64_t levels_rest = 0;    // those of the bytes that are not the commonest value's
-        std::int64_t pairs = 0;
-        std::int64_t rest = 0;
         std::int64_t unseen = 0;
         for (const std::span<const std::uint8_t> run : runs) {
             for (std::size_t at = 1; at < run.size(); ++at) {
@@ -155,11 +161,8 @@ std::vector<KeyGuess> KeyFinder::rank(const ShiftSet& possible) const {
                 const std::uint8_t level = after[before * 256 + byte];
                 levels_beside +=
                     static_cast<std::int64_t>(level) - static_cast<std::int64_t>(alone[byte]);
-                const bool other = run[at] != commonest;
-                levels_rest += other ? level : 0;
-                rest += other ? 1 : 0;
+                levels_rest += run[at] != commonest ? level : 0;
                 unseen += level >= unseen_level ? 1 : 0;
-                ++pairs;
             }
         }
         KeyGuess guess;

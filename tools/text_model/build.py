@@ -22,9 +22,9 @@ import math
 import os
 import random
 import re
-import struct
 import sys
-import unicodedata
+
+from texts import catalogue_messages, script_of
 
 STEP = 0.2  # the units of -ln P a level stands for
 LEVELS = "".join(chr(code) for code in range(0x23, 0x7F) if chr(code) not in "?\\")  # 90 levels
@@ -47,22 +47,6 @@ KINDS = {
 }
 
 
-def mo_messages(path):
-    """The translated strings of a gettext catalogue."""
-    with open(path, "rb") as file:
-        data = file.read()
-    if len(data) < 28:
-        return []
-    order = "<" if struct.unpack("<I", data[:4])[0] == 0x950412DE else ">"
-    _, count, _, translations = struct.unpack(order + "4I", data[4:20])
-    found = []
-    for index in range(1, count):
-        length, offset = struct.unpack(order + "2I", data[translations + 8 * index:
-                                                         translations + 8 * index + 8])
-        found.extend(text for text in data[offset:offset + length].split(b"\0") if text)
-    return found
-
-
 def catalogues(limit):
     """Each language's translated messages, of every catalogue but those held out."""
     by_language = collections.defaultdict(list)
@@ -75,7 +59,7 @@ def catalogues(limit):
         texts = []
         size = 0
         for path in paths:
-            for text in mo_messages(path):
+            for text in catalogue_messages(path):
                 try:
                     text.decode("utf-8")
                 except UnicodeDecodeError:
@@ -386,22 +370,6 @@ def units(rng):
     yield "emoji", "emoji among words", 1.0, emoji_text(rng, 400_000, words)
 
 
-def pair_counts(text):
-    counts = collections.Counter(zip(text, text[1:]))
-    return counts
-
-
-def script_of(text):
-    """The script most of a text's letters are written in, by their names: LATIN, GREEK, CJK."""
-    counts = collections.Counter()
-    for character in text.decode("utf-8", "replace")[:20_000]:
-        if character.isalpha():
-            counts[unicodedata.name(character, "UNKNOWN").split()[0]] += 1
-    for kana in ("HIRAGANA", "KATAKANA"):
-        counts["CJK"] += counts.pop(kana, 0)  # Japanese is written in both
-    return counts.most_common(1)[0][0] if counts else "NONE"
-
-
 def build(listing):
     rng = random.Random(2027)
     joint = [[0.0] * 256 for _ in range(256)]
@@ -421,7 +389,7 @@ def build(listing):
         total_weight = sum(weight for _, weight, _ in members)
         for name, weight, text in members:
             share = KINDS[kind] * weight / total_weight
-            counts = pair_counts(text)
+            counts = collections.Counter(zip(text, text[1:]))
             pairs = sum(counts.values())
             for (before, byte), count in counts.items():
                 joint[before][byte] += share * count / pairs
