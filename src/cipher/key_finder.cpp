@@ -116,6 +116,18 @@ constexpr std::int64_t padded_rest_level = 23;
 // UTF-8 character), in levels; a text that reads as text holds one in 25 bytes at most.
 constexpr std::uint8_t unseen_level = 60;
 
+// How many of the kept values after another (each but the first of its run) are `counted`.
+template <class Counted>
+std::int64_t pairs_of(std::span<const std::span<const std::uint8_t>> runs, Counted counted) {
+    std::int64_t pairs = 0;
+    for (const std::span<const std::uint8_t> run : runs) {
+        for (std::size_t at = 1; at < run.size(); ++at) {
+            pairs += counted(run[at]) ? 1 : 0;
+        }
+    }
+    return pairs;
+}
+
 }  // namespace
 
 std::vector<KeyGuess> KeyFinder::rank(const ShiftSet& possible) const {
@@ -133,15 +145,9 @@ std::vector<KeyGuess> KeyFinder::rank(const ShiftSet& possible) const {
         std::distance(counts_.begin(), std::max_element(counts_.begin(), counts_.end())));
     const std::int64_t least_rest =
         3 * counts_[commonest] > 2 * total_ ? padded_rest_level : rest_level;
-    // The kept pairs, and those whose second value is not the commonest: the same for every shift.
-    std::int64_t pairs = 0;
-    std::int64_t rest = 0;
-    for (const std::span<const std::uint8_t> run : runs) {
-        for (std::size_t at = 1; at < run.size(); ++at) {
-            ++pairs;
-            rest += run[at] != commonest ? 1 : 0;
-        }
-    }
+    const std::int64_t pairs = pairs_of(runs, [](std::uint8_t) { return true; });
+    const std::int64_t rest =
+        pairs_of(runs, [commonest](std::uint8_t value) { return value != commonest; });
     std::vector<KeyGuess> guesses;
     for (unsigned shift = 0; shift < 256; ++shift) {
         if (!possible[shift]) {
