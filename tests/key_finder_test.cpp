@@ -203,6 +203,19 @@ std::vector<std::uint8_t> program_bytes(std::size_t size) {
     return bytes;
 }
 
+// Short texts with a pair of bytes that text holds seldom (a digit before '!' or '%'), which
+// must not count as bytes no text holds.
+TEST(KeyFinderTest, ReadsShortTextsWithARarePairAsText) {
+    for (const std::string_view text : {"Grüße aus Köln, 2027!\n", "Sale: 50% off, today only",
+                                        "Version 3! Now faster.", "Tel. 030/12 34 56-7"}) {
+        KeyFinder finder;
+        finder.take(row_values(text, {'+', 300}));
+        const KeyGuess first = finder.rank().front();
+        EXPECT_EQ(first.shift, shift_of({'+', 300})) << text;
+        EXPECT_TRUE(first.text_like) << text;
+    }
+}
+
 TEST(KeyFinderTest, SaysWhetherTheFirstTextReadsAsText) {
     const std::vector<std::uint8_t> program = program_bytes(1 << 14);
     const std::string_view program_text(reinterpret_cast<const char*>(program.data()),
@@ -250,7 +263,7 @@ TEST(KeyFinderTest, SharesTheLikelihoodAsTheWeightsSay) {
         std::string_view text;
         ShiftKey key;
         double share;
-    } cases[] = {{"Hello", {'+', 3}, 0.282}, {"WARRANTY OF MERCHANTABILITY", {'+', 300}, 0.900}};
+    } cases[] = {{"Hello", {'+', 3}, 0.274}, {"WARRANTY OF MERCHANTABILITY", {'+', 300}, 0.917}};
     for (const auto& each : cases) {
         KeyFinder finder;
         finder.take(row_values(each.text, each.key));

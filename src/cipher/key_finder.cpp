@@ -112,9 +112,10 @@ void share_likelihood(std::vector<KeyGuess>& guesses, double total) {
 constexpr double text_score = -6.0;
 constexpr std::int64_t rest_level = 30;
 constexpr std::int64_t padded_rest_level = 23;
-// A byte after another that text all but never holds (ln P below -12: a control, a byte of no
-// UTF-8 character), in levels; a text that reads as text holds one in 25 bytes at most.
-constexpr std::uint8_t unseen_level = 60;
+// A byte after another that text all but never holds (ln P below -15: a control, a byte of no
+// UTF-8 character, where a pair merely rare, as a digit before '!', is weighed by its bytes'
+// kinds above that), in levels; a text that reads as text holds one in 25 bytes at most.
+constexpr std::uint8_t unseen_level = 75;
 
 // How many of the kept values after another (each but the first of its run) are `counted`.
 template <class Counted>

@@ -28,6 +28,8 @@ from texts import catalogue_messages, script_of
 
 STEP = 0.2  # the units of -ln P a level stands for
 LEVELS = "".join(chr(code) for code in range(0x23, 0x7F) if chr(code) not in "?\\")  # 90 levels
+KIND_SHARE = 0.01  # of a pair's likelihood, what its bytes' kinds say
+UNSEEN_WEIGHT = 2  # the counts its second byte alone stands for
 SCRIPT_BALANCE = 0.5  # a script of n languages' prose weighs n ** (1 - this) times one of one
 HELD_OUT = {"gtk30", "gtk30-properties"}  # bench/guess_accuracy.py measures on these
 
@@ -410,13 +412,45 @@ def levels(joint):
     def level(probability):
         return min(len(LEVELS) - 1, max(0, round(-math.log(probability) / STEP)))
 
+    # A pair unseen, or seen seldom, is weighed as its bytes' kinds are seen together (a digit
+    # before a mark of punctuation: "2027!"), times how often its second byte is among its kind;
+    # a pair of kinds that text never holds (a lead byte before ASCII) stays as unlikely as the
+    # second byte alone says, against all the counts.
+    kinds = [kind_of(byte) for byte in range(256)]
+    kind_count = max(kinds) + 1
+    kind_pairs = [[0.0] * kind_count for _ in range(kind_count)]
+    for before in range(256):
+        for byte in range(256):
+            kind_pairs[kinds[before]][kinds[byte]] += joint[before][byte]
+    kind_single = [0.0] * kind_count
+    for byte in range(256):
+        kind_single[kinds[byte]] += single[byte]
+
+    def by_kinds(before, byte):
+        row = kind_pairs[kinds[before]]
+        total = sum(row)
+        return (row[kinds[byte]] / total if total > 0 else 0) * single[byte] / kind_single[
+            kinds[byte]]
+
     rows = []
     for before in range(256):
         row_total = sum(joint[before]) * effective
-        smoothing = 2.0
-        rows.append([level((joint[before][byte] * effective + smoothing * single[byte]) /
-                           (row_total + smoothing)) for byte in range(256)])
+        rows.append([level((1 - KIND_SHARE) * (joint[before][byte] * effective + UNSEEN_WEIGHT *
+                                                single[byte]) / (row_total + UNSEEN_WEIGHT) +
+                           KIND_SHARE * by_kinds(before, byte)) for byte in range(256)])
     return rows, [level(value) for value in single]
+
+
+def kind_of(byte):
+    """A byte's kind, for weighing pairs seldom seen: controls, line ends and tabs, the blank,
+    digits, capitals, small letters, other marks, and the bytes of UTF-8 by their place."""
+    if byte < 0x80:
+        character = chr(byte)
+        return (2 if character == " " else 1 if character in "\t\n\r\v\f" else
+                0 if byte < 0x20 or byte == 0x7F else 3 if character.isdigit() else
+                4 if character.isupper() else 5 if character.islower() else 6)
+    return (7 if byte < 0xC0 else 8 if byte < 0xE0 and byte >= 0xC2 else 9 if 0xE0 <= byte < 0xF0
+            else 10 if 0xF0 <= byte <= 0xF4 else 11)
 
 
 def write(output, rows, single):
