@@ -2,6 +2,7 @@
 #include "io/piece_reader.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #if defined(QVX_HAS_THREADS)
@@ -78,11 +79,14 @@ private:
 // in it. The caller, while the piece it is to hand out is still being read, reads those whose
 // slots it has freed.
 struct PieceReader::Shared {
+    static constexpr std::size_t line_size = 64;
+
     struct Slot {
         explicit Slot(std::uint64_t first) : turn(first) {}
 
         Turn turn;
-        std::unique_ptr<char[]> bytes;  // the lead-in, then the piece
+        std::unique_ptr<char[]> bytes;  // the lead-in, then the piece, from `aligned` on
+        char* aligned = nullptr;        // the first byte of `bytes` at a cache line's start
         Piece piece;
     };
 
@@ -94,7 +98,9 @@ struct PieceReader::Shared {
             Slot& slot = *slots.emplace_back(std::make_unique<Slot>(2 * index));
             // Left uninitialised: only the bytes read into it are ever looked at, and a short
             // source never touches most of it.
-            slot.bytes.reset(new char[lead_in + piece_size]);
+            slot.bytes.reset(new char[lead_in + piece_size + 2 * line_size]);
+            const auto place = reinterpret_cast<std::uintptr_t>(slot.bytes.get());
+            slot.aligned = slot.bytes.get() + (line_size - place % line_size) % line_size;
             slot.piece.slot = index;
         }
     }
@@ -116,10 +122,15 @@ struct PieceReader::Shared {
         auto before =
             static_cast<std::size_t>(std::min<std::uint64_t>(lead_in, index * piece_size));
         piece.error.clear();
+        // The bytes go where their place in a cache line is the one they have in the source's, so
+        // that the system copies them a whole line at a time, and the piece's own loads seldom
+        // straddle two lines.
+        const std::uint64_t first = start + piece.offset - before;
+        char* const into = slot.aligned + static_cast<std::size_t>(first % line_size);
         std::size_t got = 0;
         while (got < before + piece_size) {
-            const Transfer read = source.read_at(start + piece.offset - before + got,
-                                                 slot.bytes.get() + got, before + piece_size - got);
+            const Transfer read =
+                source.read_at(first + got, into + got, before + piece_size - got);
             if (read.error) {
                 piece.error = read.error;
                 piece.lead_in = {};
@@ -134,8 +145,8 @@ struct PieceReader::Shared {
         }
         // A source that shrank while being read ends where it now ends.
         before = std::min(before, got);
-        piece.lead_in = {slot.bytes.get(), before};
-        piece.bytes = {slot.bytes.get() + before, got - before};
+        piece.lead_in = {into, before};
+        piece.bytes = {into + before, got - before};
         piece.last = piece.bytes.size() < piece_size;
         return work(piece) && !piece.last;
     }

@@ -7,7 +7,7 @@
 namespace qvx::simd {
 
 // `Half` has the operations of a layer (layer.hpp) on its 16-byte Lane, with high_bits giving 16
-// bits, word_high_bits 8, and store_picked taking one lane.
+// bits and store_picked taking one lane.
 template <class Half>
 struct LanePair {
     using Lane = typename Half::Lane;
@@ -89,15 +89,6 @@ struct LanePair {
     static Bytes words_moved_down(Bytes words, Bytes amounts, Bytes factors) {
         return {Half::words_moved_down(words.low, amounts.low, factors.low),
                 Half::words_moved_down(words.high, amounts.high, factors.high)};
-    }
-    template <int N>
-    static Bytes words_shifted_up(Bytes bytes) {
-        return {Half::template words_shifted_up<N>(bytes.low),
-                Half::template words_shifted_up<N>(bytes.high)};
-    }
-    static std::uint32_t word_high_bits(Bytes a, Bytes b) {
-        return Half::word_high_bits(a.low) | (Half::word_high_bits(b.low) << 8U) |
-               (Half::word_high_bits(a.high) << 16U) | (Half::word_high_bits(b.high) << 24U);
     }
     static bool any(Bytes bytes) { return Half::any(Half::either(bytes.low, bytes.high)); }
     static void store_picked(Bytes bytes, std::uint64_t places_0, void* to_0,

@@ -29,9 +29,6 @@ namespace qvx::simd {
 //                           one) moved down by the amount in the high byte of `a`'s word (1 to 8;
 //                           its low byte is 0), zeros coming in; `f` holds 2^(16 - amount)
 //   high_bits               bit k of a 32-bit mask for the high bit of byte k
-//   words_shifted_up<N>     each word's bits moved up N places, zeros coming in (N 1 to 15)
-//   word_high_bits(a, b)    the high bit of each word of a and b: bits 0 to 7 for a's lane 0, 8 to
-//                           15 for b's lane 0, 16 to 23 for a's lane 1, 24 to 31 for b's lane 1
 //   any                     whether any bit is set
 //   store_picked(bytes, places_0, to_0, places_1, to_1)  for lane 1 and then lane 0, 8 bytes at
 //                           to_L: those of lane L at the 8 places in places_L's bytes; may write
@@ -61,9 +58,7 @@ concept StepLayer = requires(typename L::Bytes bytes, typename L::Lane lane, con
     { L::look_up_low_4(bytes, bytes) } -> std::same_as<typename L::Bytes>;
     { L::add_widened_saturated(bytes, std::int16_t{}) } -> std::same_as<typename L::Bytes>;
     { L::words_moved_down(bytes, bytes, bytes) } -> std::same_as<typename L::Bytes>;
-    { L::template words_shifted_up<8>(bytes) } -> std::same_as<typename L::Bytes>;
     { L::high_bits(bytes) } -> std::same_as<std::uint32_t>;
-    { L::word_high_bits(bytes, bytes) } -> std::same_as<std::uint32_t>;
     { L::any(bytes) } -> std::same_as<bool>;
     L::store_picked(bytes, word, to, word, to);
     { L::count(bits) } -> std::same_as<unsigned>;

@@ -73,14 +73,6 @@ struct Layer {
     static std::uint32_t high_bits(Bytes bytes) {
         return static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes));
     }
-    static std::uint32_t word_high_bits(Bytes a, Bytes b) {
-        // Packed to bytes, each lane's words of a in its first 8 bytes and of b in the next 8.
-        return high_bits(_mm256_packs_epi16(a, b));
-    }
-    template <int N>
-    static Bytes words_shifted_up(Bytes bytes) {
-        return _mm256_slli_epi16(bytes, N);
-    }
     static Bytes words_moved_down(Bytes words, Bytes /*amounts*/, Bytes factors) {
         return _mm256_mulhi_epu16(words, factors);
     }

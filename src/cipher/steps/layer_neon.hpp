@@ -58,15 +58,6 @@ struct Half {
             vnegq_s16(vreinterpretq_s16_u16(vshrq_n_u16(vreinterpretq_u16_u8(amounts), 8)));
         return vreinterpretq_u8_u16(vshlq_u16(vreinterpretq_u16_u8(words), down));
     }
-    template <int N>
-    static Lane words_shifted_up(Lane bytes) {
-        return vreinterpretq_u8_u16(vshlq_n_u16(vreinterpretq_u16_u8(bytes), N));
-    }
-    static std::uint32_t word_high_bits(Lane bytes) {
-        static constexpr std::uint8_t weights[8] = {1, 2, 4, 8, 16, 32, 64, 128};
-        const uint8x8_t high_bytes = vshrn_n_u16(vreinterpretq_u16_u8(bytes), 8);
-        return vaddv_u8(vand_u8(vcltz_s8(vreinterpret_s8_u8(high_bytes)), vld1_u8(weights)));
-    }
     static bool any(Lane bytes) { return vmaxvq_u8(bytes) != 0; }
     static void store_picked(Lane table, std::uint64_t places, void* to) {
         vst1_u8(static_cast<std::uint8_t*>(to), vqtbl1_u8(table, vcreate_u8(places)));

@@ -49,11 +49,6 @@ struct Half {
                                   wasm_u32x4_extmul_high_u16x8(words, factors), 1, 3, 5, 7, 9, 11,
                                   13, 15);
     }
-    template <int N>
-    static Lane words_shifted_up(Lane bytes) {
-        return wasm_i16x8_shl(bytes, N);
-    }
-    static std::uint32_t word_high_bits(Lane bytes) { return wasm_i16x8_bitmask(bytes); }
     static bool any(Lane bytes) { return wasm_v128_any_true(bytes); }
     static void store_picked(Lane table, std::uint64_t places, void* to) {
         wasm_v128_store64_lane(to, wasm_i8x16_swizzle(table, wasm_u64x2_make(places, 0)), 0);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -72,6 +73,10 @@ inline constexpr std::array<std::uint8_t, 32> second_bytes = {
     0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF,
     0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF};
 
+// The bit of a lane's 8-bit mask (as word_ends gives it) that stands for word `word` of the lane:
+// words 0 to 3 at the even bits, 4 to 7 at the odd ones.
+constexpr unsigned word_bit(unsigned word) { return word < 4 ? 2 * word : 2 * (word - 4) + 1; }
+
 // For each 8-bit mask of a lane's words: the places of the first bytes of its words, the highest
 // word first (the earliest in the row); a table lookup with it gathers those words' values in the
 // row's order.
@@ -80,7 +85,7 @@ constexpr std::array<std::uint64_t, 256> make_word_places() {
     for (unsigned mask = 0; mask < places.size(); ++mask) {
         unsigned count = 0;
         for (unsigned word = 8; word-- > 0;) {
-            if (((mask >> word) & 1U) != 0) {
+            if (((mask >> word_bit(word)) & 1U) != 0) {
                 places[mask] |= (std::uint64_t{2} * word) << (8 * count++);
             }
         }
@@ -99,6 +104,23 @@ inline std::uint64_t reversed_bits(std::uint64_t bits) {
                     << (56 - 8 * byte);
     }
     return reversed;
+}
+
+// The words that end numbers, from the turned blanks of two steps (the later one at bits 0 to 31)
+// and, at bit 0 of `blanks_before`, the byte before them: a word ends a number where one of its
+// bytes is a blank after a digit. One bit a word, each lane's 8 words in a byte: lane L of the
+// later step at bit 16L, of the earlier one at bit 32 + 16L. Done in scalar registers, which the
+// vector operations of the step leave idle.
+inline std::uint64_t word_ends(std::uint64_t blanks, std::uint64_t blanks_before) {
+    const std::uint64_t ends = blanks & ~((blanks >> 1U) | (blanks_before << 63U));
+    // Rotations, where the bits they bring round fall outside what is kept.
+    const std::uint64_t words = (ends | std::rotr(ends, 1)) & 0x5555555555555555U;
+    return words | std::rotr(words, 7);
+}
+
+// The mask of word_ends' lane whose byte starts at `bit`.
+inline unsigned lane_ends(std::uint64_t ends, unsigned bit) {
+    return static_cast<unsigned>(ends >> bit) & 0xFFU;
 }
 
 // The constants of the row step and the masks of the last 64 bytes, turned.
@@ -128,21 +150,28 @@ public:
     }
 
     // Takes the next step's blanks and ones: the values of the numbers that end in each word, and
-    // the words that end one, as the high bit of each.
+    // the words that end one (word_ends, the later step's bits only).
     struct Formed {
         Bytes values;
-        Bytes ends;
+        std::uint64_t ends;
     };
     Formed take(Bytes blank, Bytes one) {
         ones_ = (ones_ << 32U) | L::high_bits(one);
         blanks_ = (blanks_ << 32U) | L::high_bits(blank);
         const Bytes masks = L::repeat_words(ones_, blanks_);
-        return formed(blank, L::look_up(masks, places_from_0_), L::look_up(masks, places_from_8_));
+        return {
+            values_of(blank, L::look_up(masks, places_from_0_), L::look_up(masks, places_from_8_)),
+            word_ends(blanks_, 0)};
     }
 
-    // Takes two steps, the first's blanks and ones and then the second's.
-    std::array<Formed, 2> take_two(Bytes first_blank, Bytes first_one, Bytes second_blank,
-                                   Bytes second_one) {
+    // Takes two steps, the first's blanks and ones and then the second's: the values of each,
+    // and the words of both that end numbers (word_ends).
+    struct FormedTwo {
+        Bytes first_values;
+        Bytes second_values;
+        std::uint64_t ends;
+    };
+    FormedTwo take_two(Bytes first_blank, Bytes first_one, Bytes second_blank, Bytes second_one) {
         // In each lane, the masks from before the first step on, the second step's at byte 0 and
         // the first's at byte 4.
         const std::uint64_t ones =
@@ -151,12 +180,14 @@ public:
             (std::uint64_t{L::high_bits(first_blank)} << 32U) | L::high_bits(second_blank);
         const Bytes one_masks = L::repeat_words(ones, ones_);
         const Bytes blank_masks = L::repeat_words(blanks, blanks_);
+        const std::uint64_t ends = word_ends(blanks, blanks_);
         ones_ = ones;
         blanks_ = blanks;
-        return {formed(first_blank, L::look_up(one_masks, places_from_4_),
-                       L::look_up(blank_masks, places_from_4_)),
-                formed(second_blank, L::look_up(one_masks, places_from_0_),
-                       L::look_up(blank_masks, places_from_0_))};
+        return {values_of(first_blank, L::look_up(one_masks, places_from_4_),
+                          L::look_up(blank_masks, places_from_4_)),
+                values_of(second_blank, L::look_up(one_masks, places_from_0_),
+                          L::look_up(blank_masks, places_from_0_)),
+                ends};
     }
 
     // Writes the values of a step at `next`, its second lane's words first (they came first in
@@ -175,8 +206,8 @@ public:
     }
 
 private:
-    // The values and ends of a step from its blanks and each word's 16 bits of the masks.
-    [[nodiscard]] Formed formed(Bytes blank, Bytes one_view, Bytes blank_view) const {
+    // The values of a step's words from its blanks and each word's 16 bits of the masks.
+    [[nodiscard]] Bytes values_of(Bytes blank, Bytes one_view, Bytes blank_view) const {
         // A number a word ends, it ends at the word's second byte where that is a blank (the
         // first is then no end), and takes from one bit further: 0xFF is -1. A layer uses the
         // amounts or the factors, and the other is not computed.
@@ -186,11 +217,7 @@ private:
         const Bytes stops = L::words_moved_down(blank_view, amounts, factors);
         // Below the first blank, the number's digits; above it only blanks are left, whose bits
         // are clear in `digits`. A byte of stops with no blank is all digits: 0 - 1 keeps them.
-        // A word ends a number where it holds a blank and the byte before that blank (the next,
-        // turned), bit 0 of stops, is a digit.
-        return {L::both(digits, L::subtract(stops, L::splat(1))),
-                L::but_not(L::either(blank, L::template words_shifted_up<8>(blank)),
-                           L::template words_shifted_up<15>(stops))};
+        return L::both(digits, L::subtract(stops, L::splat(1)));
     }
 
     // In each lane, the one blank whose low 4 bits are the place, if any: a byte is a blank where
@@ -233,9 +260,10 @@ std::size_t take_rows_of(row::RowState& state, const char* bytes, std::size_t si
             break;
         }
         const auto formed = words.take_two(first_blank, first_one, second_blank, second_one);
-        const std::uint32_t ends = L::word_high_bits(formed[0].ends, formed[1].ends);
-        next = RowWords<L>::store(formed[0].values, ends & 0xFFU, (ends >> 16U) & 0xFFU, next);
-        next = RowWords<L>::store(formed[1].values, (ends >> 8U) & 0xFFU, ends >> 24U, next);
+        next = RowWords<L>::store(formed.first_values, lane_ends(formed.ends, 32),
+                                  lane_ends(formed.ends, 48), next);
+        next = RowWords<L>::store(formed.second_values, lane_ends(formed.ends, 0),
+                                  lane_ends(formed.ends, 16), next);
     }
     for (; at != end; at += 32) {
         const Bytes step = L::reversed(L::load(at));
@@ -245,8 +273,8 @@ std::size_t take_rows_of(row::RowState& state, const char* bytes, std::size_t si
             break;
         }
         const auto formed = words.take(blank, one);
-        const std::uint32_t ends = L::word_high_bits(formed.ends, formed.ends);
-        next = RowWords<L>::store(formed.values, ends & 0xFFU, (ends >> 16U) & 0xFFU, next);
+        next = RowWords<L>::store(formed.values, lane_ends(formed.ends, 0),
+                                  lane_ends(formed.ends, 16), next);
     }
     words.put(state);
     state.next = next;
