@@ -285,6 +285,38 @@ TEST(NumberRowTest, EveryStepReadsAStreamAsTheByteStepDoes) {
     }
 }
 
+TEST(NumberRowTest, EveryStepPlacesAStrayByteWhereverTheFirstLineFeedComes) {
+    // A stream is read to its first line feed without counting lines, and counted from there:
+    // the stray byte's line and column, counted here a byte at a time, whether the first line
+    // feed comes at once, inside a wide step, at its edges or after many, and with more after it.
+    const std::string numbers = "1101 0 111111 10 ";
+    for (const std::size_t first :
+         {0U, 1U, 7U, 31U, 32U, 33U, 63U, 64U, 65U, 127U, 128U, 200U, 5000U, 9000U}) {
+        for (const std::string& after : {std::string("1 x"), std::string("1 1\r\n\n10 \v1\n 1x"),
+                                         std::string(300, '1') + "\n" + numbers + "2"}) {
+            std::string typed;
+            while (typed.size() < first) {
+                typed += numbers;
+            }
+            typed.resize(first);
+            typed += '\n' + numbers + after;
+            const std::size_t stray = typed.find_first_not_of("01 \t\n\v\f\r");
+            const auto line = static_cast<std::size_t>(std::count(
+                typed.begin(), typed.begin() + static_cast<std::ptrdiff_t>(stray), '\n'));
+            const std::size_t column = stray - typed.rfind('\n', stray);
+            const std::string place = std::to_string(static_cast<unsigned char>(typed[stray])) +
+                                      " " + std::to_string(line + 1) + ":" + std::to_string(column);
+            for (const Step step : compiled_steps()) {
+                for (const std::size_t buffer_size : {std::size_t{61}, std::size_t{4096}}) {
+                    EXPECT_EQ(read_stream(typed, step, buffer_size).stray, place)
+                        << name_of(step) << ", first line feed at " << first << ", buffer "
+                        << buffer_size;
+                }
+            }
+        }
+    }
+}
+
 TEST(NumberRowTest, EveryStepReadsRowsOfEachShapeAsTheByteStepDoes) {
     // Rows whose numbers all have the same few lengths, as rows of one kind of text have: every
     // step meets them at every place of its width, between single spaces and runs of blanks.

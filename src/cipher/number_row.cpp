@@ -34,8 +34,9 @@ std::size_t take_bytes(RowState& state, std::string_view at_hand,
     return taken;
 }
 
-// Counts the line feeds of `taken` into `chunk`, and where the line after the last one starts.
-void count_lines(std::string_view taken, NumberChunk& chunk) {
+// Counts the line feeds of `taken`, which starts `offset` bytes into what `chunk` took, into
+// `chunk`, and where the line after the last one starts.
+void count_lines(std::string_view taken, std::size_t offset, NumberChunk& chunk) {
     // memchr skips a row without line feeds many bytes at a time. A wrapped row has one a line:
     // from the first on, they are counted in blocks of 255 bytes, whose tallies of one byte each
     // the compiler keeps in vector registers, and the last is looked for from the end.
@@ -55,7 +56,25 @@ void count_lines(std::string_view taken, NumberChunk& chunk) {
         at += block;
     }
     chunk.line_feeds += line_feeds;
-    chunk.line_start = taken.rfind('\n') + 1;
+    chunk.line_start = offset + taken.rfind('\n') + 1;
+}
+
+// Takes the bytes of a stream as take_bytes does, and counts their line feeds into `lines`. Read
+// as RowSyntax::stream_to_line_feed until the first line feed and as RowSyntax::stream from it
+// on, a stream without line feeds is never looked at again to count them.
+std::size_t take_stream(RowState& state, std::string_view at_hand,
+                        const std::array<RowPass, 3>& passes, NumberChunk& lines) {
+    std::size_t taken = 0;
+    if (state.syntax == row::RowSyntax::stream_to_line_feed) {
+        taken = take_bytes(state, at_hand, passes);
+        if (taken == at_hand.size() || at_hand[taken] != '\n') {
+            return taken;
+        }
+        state.syntax = row::RowSyntax::stream;
+    }
+    const std::size_t rest = take_bytes(state, at_hand.substr(taken), passes);
+    count_lines(at_hand.substr(taken, rest), taken, lines);
+    return taken + rest;
 }
 
 void add_shift(std::uint8_t* values, std::size_t count, std::uint8_t shift) {
@@ -98,7 +117,7 @@ NumberStream::NumberStream(ConsoleInput& in, std::uint8_t shift, Step widest)
       passes_(row_passes(widest)),
       // Left uninitialised: only the values written into it are ever read.
       values_(new std::uint8_t[stream_block + row_spill]) {
-    state_.syntax = row::RowSyntax::stream;
+    state_.syntax = row::RowSyntax::stream_to_line_feed;
 }
 
 std::span<const char> NumberStream::next() {
@@ -114,9 +133,8 @@ std::span<const char> NumberStream::next() {
     } else {
         // n bytes end at most n / 2 + 1 numbers.
         const std::string_view part = at_hand.substr(0, 2 * (stream_block - 1));
-        const std::size_t taken = take_bytes(state_, part, passes_);
         NumberChunk lines;
-        count_lines(part.substr(0, taken), lines);
+        const std::size_t taken = take_stream(state_, part, passes_, lines);
         place_.pass(offset_, lines.line_feeds, lines.line_start);
         offset_ += taken;
         in_.consume(taken);
@@ -134,7 +152,7 @@ NumberChunk read_number_chunk(std::string_view before, std::string_view bytes, b
                               std::uint8_t shift, const std::array<RowPass, 3>& passes,
                               std::uint8_t* values) {
     RowState state;
-    state.syntax = row::RowSyntax::stream;
+    state.syntax = row::RowSyntax::stream_to_line_feed;
     // Only the 8 bytes before a blank reach the number it ends; what they end themselves is
     // the piece before's.
     std::array<std::uint8_t, 8> dropped{};
@@ -144,14 +162,13 @@ NumberChunk read_number_chunk(std::string_view before, std::string_view bytes, b
     }
     state.next = values;
     NumberChunk chunk;
-    chunk.taken = take_bytes(state, bytes, passes);
+    chunk.taken = take_stream(state, bytes, passes, chunk);
     chunk.stray = chunk.taken < bytes.size();
     if (last && !chunk.stray) {
         state.end_row();
     }
     chunk.values = static_cast<std::size_t>(state.next - values);
     add_shift(values, chunk.values, shift);
-    count_lines(bytes.substr(0, chunk.taken), chunk);
     return chunk;
 }
 

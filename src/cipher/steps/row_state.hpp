@@ -57,12 +57,22 @@ enum class RowSyntax {
     // Line feeds are blanks and the row ends with the input. Only '0', '1' and blanks (is_blank)
     // may stand in it: any other byte stops the reader.
     stream,
+    // As `stream`, but a line feed stops the reader too: a stream is read so up to its first line
+    // feed, and as `stream` from there, so that a stream with no line feeds needs no count of them.
+    stream_to_line_feed,
 };
 
 // Whether `byte` stops a row of `syntax` before it is taken.
 constexpr bool stops_row(RowSyntax syntax, char byte) noexcept {
-    return syntax == RowSyntax::line ? byte == '\n'
-                                     : !(byte == '0' || byte == '1' || is_blank(byte));
+    switch (syntax) {
+    case RowSyntax::line:
+        return byte == '\n';
+    case RowSyntax::stream:
+        return !(byte == '0' || byte == '1' || is_blank(byte));
+    case RowSyntax::stream_to_line_feed:
+        return !(byte == '0' || byte == '1' || (is_blank(byte) && byte != '\n'));
+    }
+    return true;
 }
 
 // The reader's state between steps. Only the last 8 digits of a number reach its value, so the

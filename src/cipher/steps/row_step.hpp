@@ -130,7 +130,11 @@ public:
     using Bytes = typename L::Bytes;
 
     explicit RowWords(const row::RowState& state)
-        : ones_(reversed_bits(state.ones)), blanks_(reversed_bits(state.blanks)) {}
+        : blank_table_(L::load(state.syntax == row::RowSyntax::stream_to_line_feed
+                                   ? blank_but_line_feed_of_low_bits.data()
+                                   : blank_of_low_bits.data())),
+          ones_(reversed_bits(state.ones)),
+          blanks_(reversed_bits(state.blanks)) {}
 
     // The bytes of a step that are blanks, and those that are '1'.
     [[nodiscard]] Bytes blanks_of(Bytes step) const {
@@ -221,11 +225,14 @@ private:
     }
 
     // In each lane, the one blank whose low 4 bits are the place, if any: a byte is a blank where
-    // the blank of its low 4 bits is itself.
+    // the blank of its low 4 bits is itself. Without the line feed where one stops the row.
     static constexpr std::array<std::uint8_t, 32> blank_of_low_bits = {
         ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0,
         ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0};
-    const Bytes blank_table_ = L::load(blank_of_low_bits.data());
+    static constexpr std::array<std::uint8_t, 32> blank_but_line_feed_of_low_bits = {
+        ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', 0, '\v', '\f', '\r', 0, 0,
+        ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', 0, '\v', '\f', '\r', 0, 0};
+    const Bytes blank_table_;
     const Bytes places_from_0_ = L::load(row_words::places_from_0.data());
     const Bytes places_from_4_ = L::load(row_words::places_from_4.data());
     const Bytes places_from_8_ = L::load(row_words::places_from_8.data());
@@ -281,7 +288,8 @@ std::size_t take_rows_of(row::RowState& state, const char* bytes, std::size_t si
     return static_cast<std::size_t>(at - bytes);
 }
 
-// As RowPass.
+// As RowPass. A stream read to its first line feed is read as a stream whose blanks leave the line
+// feed out (RowWords), so that it stops there.
 template <StepLayer L>
 std::size_t take_rows(row::RowState& state, const char* bytes, std::size_t size) {
     return state.syntax == row::RowSyntax::line

@@ -46,13 +46,17 @@ std::size_t take_rows(row::RowState& state, const char* bytes, std::size_t size)
     std::uint64_t blanks = state.blanks;
     std::uint8_t* next = state.next;
     const bool lines = state.syntax == row::RowSyntax::line;
+    const bool to_line_feed = state.syntax == row::RowSyntax::stream_to_line_feed;
     std::size_t taken = 0;
     for (; size - taken >= 64; taken += 64) {
         const __m512i v = _mm512_loadu_si512(bytes + taken);
         const std::uint64_t d = _mm512_cmpeq_epi8_mask(v, one);
         // A blank is the space or 0x09 to 0x0D: byte - 9 is at most 4, unsigned.
-        const std::uint64_t b = _mm512_cmpeq_epi8_mask(v, space) |
-                                _mm512_cmple_epu8_mask(_mm512_sub_epi8(v, tab), four);
+        std::uint64_t b = _mm512_cmpeq_epi8_mask(v, space) |
+                          _mm512_cmple_epu8_mask(_mm512_sub_epi8(v, tab), four);
+        if (to_line_feed) {
+            b = _mm512_mask_cmpneq_epi8_mask(b, v, line_feed);
+        }
         const std::uint64_t stray = lines ? _mm512_cmpeq_epi8_mask(v, line_feed)
                                           : ~(d | b | _mm512_cmpeq_epi8_mask(v, zero));
         if (stray != 0) {

@@ -43,9 +43,12 @@ std::size_t take_rows(row::RowState& state, const char* bytes, std::size_t size)
         const ByteMasks low = classify_16(bytes + taken);
         const ByteMasks high = classify_16(bytes + taken + 16);
         const std::uint32_t ones = low.ones | (high.ones << 16U);
-        const std::uint32_t blanks = low.blanks | (high.blanks << 16U);
+        const std::uint32_t line_feeds = low.line_feeds | (high.line_feeds << 16U);
+        const std::uint32_t blanks =
+            (low.blanks | (high.blanks << 16U)) &
+            (state.syntax == row::RowSyntax::stream_to_line_feed ? ~line_feeds : ~0U);
         const std::uint32_t stops = state.syntax == row::RowSyntax::line
-                                        ? low.line_feeds | high.line_feeds
+                                        ? line_feeds
                                         : ~(ones | blanks | low.zeros | (high.zeros << 16U));
         if (stops != 0) {
             break;

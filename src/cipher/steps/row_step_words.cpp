@@ -42,9 +42,12 @@ std::size_t take_words(RowState& state, const char* bytes, std::size_t size) {
         std::uint64_t word = 0;
         std::memcpy(&word, bytes + taken, sizeof word);
         const std::uint64_t ones = bytes_equal(word, '1');
-        const std::uint64_t blanks = blank_bytes(word);
+        const std::uint64_t line_feeds = bytes_equal(word, '\n');
+        const std::uint64_t blanks =
+            blank_bytes(word) &
+            (state.syntax == RowSyntax::stream_to_line_feed ? ~line_feeds : ~std::uint64_t{0});
         const std::uint64_t stops = state.syntax == RowSyntax::line
-                                        ? bytes_equal(word, '\n')
+                                        ? line_feeds
                                         : ~(ones | blanks | bytes_equal(word, '0')) & high_bits;
         if (stops != 0) {
             break;
