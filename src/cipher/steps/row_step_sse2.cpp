@@ -38,6 +38,9 @@ ByteMasks classify_16(const char* bytes) {
 }  // namespace
 
 std::size_t take_rows(row::RowState& state, const char* bytes, std::size_t size) {
+    // Read once: the state's values are written through a byte pointer, which may alias it.
+    const bool lines = state.syntax == row::RowSyntax::line;
+    const bool to_line_feed = state.syntax == row::RowSyntax::stream_to_line_feed;
     std::size_t taken = 0;
     for (; size - taken >= 32; taken += 32) {
         const ByteMasks low = classify_16(bytes + taken);
@@ -45,11 +48,9 @@ std::size_t take_rows(row::RowState& state, const char* bytes, std::size_t size)
         const std::uint32_t ones = low.ones | (high.ones << 16U);
         const std::uint32_t line_feeds = low.line_feeds | (high.line_feeds << 16U);
         const std::uint32_t blanks =
-            (low.blanks | (high.blanks << 16U)) &
-            (state.syntax == row::RowSyntax::stream_to_line_feed ? ~line_feeds : ~0U);
-        const std::uint32_t stops = state.syntax == row::RowSyntax::line
-                                        ? line_feeds
-                                        : ~(ones | blanks | low.zeros | (high.zeros << 16U));
+            (low.blanks | (high.blanks << 16U)) & (to_line_feed ? ~line_feeds : ~0U);
+        const std::uint32_t stops =
+            lines ? line_feeds : ~(ones | blanks | low.zeros | (high.zeros << 16U));
         if (stops != 0) {
             break;
         }

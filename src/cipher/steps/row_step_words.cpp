@@ -37,6 +37,9 @@ constexpr std::uint32_t gather(std::uint64_t mask) {
 }  // namespace
 
 std::size_t take_words(RowState& state, const char* bytes, std::size_t size) {
+    // Read once: the state's values are written through a byte pointer, which may alias it.
+    const bool lines = state.syntax == RowSyntax::line;
+    const bool to_line_feed = state.syntax == RowSyntax::stream_to_line_feed;
     std::size_t taken = 0;
     for (; size - taken >= 8; taken += 8) {
         std::uint64_t word = 0;
@@ -44,11 +47,9 @@ std::size_t take_words(RowState& state, const char* bytes, std::size_t size) {
         const std::uint64_t ones = bytes_equal(word, '1');
         const std::uint64_t line_feeds = bytes_equal(word, '\n');
         const std::uint64_t blanks =
-            blank_bytes(word) &
-            (state.syntax == RowSyntax::stream_to_line_feed ? ~line_feeds : ~std::uint64_t{0});
-        const std::uint64_t stops = state.syntax == RowSyntax::line
-                                        ? line_feeds
-                                        : ~(ones | blanks | bytes_equal(word, '0')) & high_bits;
+            blank_bytes(word) & (to_line_feed ? ~line_feeds : ~std::uint64_t{0});
+        const std::uint64_t stops =
+            lines ? line_feeds : ~(ones | blanks | bytes_equal(word, '0')) & high_bits;
         if (stops != 0) {
             break;
         }
